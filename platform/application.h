@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QApplication>
+
+#include <memory>
+
+class Prompt;
+
+// The application object. An error that no handler caught ends only the action in
+// progress: it is shown in a critical message box and the event loop goes on.
+class Application : public QApplication {
+    Q_OBJECT
+
+public:
+    Application(int& argc, char** argv);
+    ~Application() override;
+
+    static QString title() { return QStringLiteral("Vellamor"); }
+
+    // The prompt every window uses; the application owns it.
+    Prompt& prompt() const { return *m_prompt; }
+    void setPrompt(std::unique_ptr<Prompt> prompt);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    std::unique_ptr<Prompt> m_prompt;
+};

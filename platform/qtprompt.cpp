@@ -1,0 +1,47 @@
+#include "qtprompt.h"
+
+#include "application.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+
+namespace {
+
+QString askForFile(QWidget* parent, const FileRequest& request, QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(parent, request.caption);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
+                                                       : QFileDialog::ExistingFile);
+    dialog.setNameFilter(request.filter);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    if (!request.proposedName.isEmpty())
+        dialog.selectFile(request.proposedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
+}
+
+} // namespace
+
+void QtPrompt::information(QWidget* parent, const QString& text) {
+    QMessageBox::information(parent, Application::title(), text, QMessageBox::Ok);
+}
+
+void QtPrompt::error(QWidget* parent, const QString& text) {
+    QMessageBox::critical(parent, Application::title(), text, QMessageBox::Ok);
+}
+
+QString QtPrompt::saveFileName(QWidget* parent, const FileRequest& request) {
+    return askForFile(parent, request, QFileDialog::AcceptSave);
+}
+
+QString QtPrompt::openFileName(QWidget* parent, const FileRequest& request) {
+    return askForFile(parent, request, QFileDialog::AcceptOpen);
+}
+
+bool QtPrompt::print(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}

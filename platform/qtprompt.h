@@ -1,0 +1,13 @@
+#pragma once
+
+#include "prompt.h"
+
+// The prompts as the user sees them: Qt's message boxes and dialogs.
+class QtPrompt : public Prompt {
+public:
+    void information(QWidget* parent, const QString& text) override;
+    void error(QWidget* parent, const QString& text) override;
+    QString saveFileName(QWidget* parent, const FileRequest& request) override;
+    QString openFileName(QWidget* parent, const FileRequest& request) override;
+    bool print(QWidget* parent, QPrinter& printer) override;
+};

@@ -1,0 +1,33 @@
+#include "viewerlauncher.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace {
+
+bool isMissingStockViewer(const QString& viewer) {
+    return viewer.compare(QLatin1String("iexplore.exe"), Qt::CaseInsensitive) == 0 &&
+           QStandardPaths::findExecutable(viewer).isEmpty() && !QFileInfo::exists(viewer);
+}
+
+} // namespace
+
+namespace ViewerLauncher {
+
+QString fileAddress(const QString& absolutePath) {
+    const QString native = QDir::toNativeSeparators(absolutePath);
+    return native.startsWith(QLatin1Char('/')) ? QStringLiteral("file://") + native
+                                               : QStringLiteral("file:///") + native;
+}
+
+bool open(const QString& viewer, const QString& absolutePath) {
+    if (isMissingStockViewer(viewer))
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(absolutePath));
+    return QProcess::startDetached(viewer, {fileAddress(absolutePath)});
+}
+
+} // namespace ViewerLauncher

@@ -1,0 +1,63 @@
+#include "fixturedirectory.h"
+#include "programdirectory.h"
+#include "testmain.h"
+
+#include <QDir>
+
+class TestProgramDirectory : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void resolve_data();
+    void resolve();
+
+private:
+    FixtureDirectory m_dir;
+};
+
+void TestProgramDirectory::initTestCase() {
+    m_dir.writeFile(QStringLiteral("kjvbible.db"));
+    m_dir.writeFile(QStringLiteral("mhcw/mhc00000.htm"));
+    m_dir.writeFile(QStringLiteral("ebd/A/Aaron.htm"));
+    m_dir.writeFile(QStringLiteral(".hiddenbible.db"));
+    // Two names differing only in case: the exact one wins.
+    m_dir.writeFile(QStringLiteral("Help/index.htm"));
+    m_dir.writeFile(QStringLiteral("help/index.htm"));
+}
+
+void TestProgramDirectory::resolve_data() {
+    QTest::addColumn<QString>("relativeName");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("exists");
+
+    QTest::newRow("exact name") << QStringLiteral("kjvbible.db") << QStringLiteral("kjvbible.db")
+                                << true;
+    QTest::newRow("version code in capitals")
+        << QStringLiteral("KJVbible.db") << QStringLiteral("kjvbible.db") << true;
+    QTest::newRow("backslashes and capitals")
+        << QStringLiteral("MHCW\\MHC00000.HTM") << QStringLiteral("mhcw/mhc00000.htm") << true;
+    QTest::newRow("nested directories")
+        << QStringLiteral("EBD\\a\\aaron.HTM") << QStringLiteral("ebd/A/Aaron.htm") << true;
+    QTest::newRow("hidden file") << QStringLiteral(".HiddenBible.db")
+                                 << QStringLiteral(".hiddenbible.db") << true;
+    QTest::newRow("exact match preferred")
+        << QStringLiteral("help/index.htm") << QStringLiteral("help/index.htm") << true;
+    QTest::newRow("missing file keeps its name")
+        << QStringLiteral("JFB\\jfb00.htm") << QStringLiteral("JFB/jfb00.htm") << false;
+    QTest::newRow("missing below an existing directory")
+        << QStringLiteral("MHCW\\GETMHCW.HTM") << QStringLiteral("mhcw/GETMHCW.HTM") << false;
+}
+
+void TestProgramDirectory::resolve() {
+    QFETCH(QString, relativeName);
+    QFETCH(QString, expected);
+    QFETCH(bool, exists);
+
+    const ProgramDirectory dir = m_dir.programDirectory();
+    QCOMPARE(dir.resolve(relativeName), QDir(m_dir.path()).filePath(expected));
+    QCOMPARE(dir.exists(relativeName), exists);
+}
+
+VELLAMOR_TEST_MAIN(TestProgramDirectory)
+#include "tst_programdirectory.moc"

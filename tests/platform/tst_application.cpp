@@ -1,0 +1,48 @@
+#include "dataerror.h"
+#include "testmain.h"
+
+#include <QPushButton>
+#include <QTimer>
+
+class TestApplication : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { scriptedPrompt().clear(); }
+    void uncaughtErrorInTimerIsShownAndLoopGoesOn();
+    void uncaughtErrorInHandlerStopsOnlyThatAction();
+};
+
+void TestApplication::uncaughtErrorInTimerIsShownAndLoopGoesOn() {
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(1);
+    connect(&timer, &QTimer::timeout, this, [&ticks] {
+        if (++ticks == 1)
+            throw DataError(QStringLiteral("Table does not exist. File: kjvbible.db"));
+    });
+    timer.start();
+    QTRY_VERIFY(ticks >= 3);
+    QCOMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Error),
+             QStringList{QStringLiteral("Table does not exist. File: kjvbible.db")});
+}
+
+void TestApplication::uncaughtErrorInHandlerStopsOnlyThatAction() {
+    QPushButton button;
+    bool finished = false;
+    connect(&button, &QPushButton::clicked, this, [&finished] {
+        throw std::runtime_error("'x' is not a valid integer value");
+        finished = true;
+    });
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QVERIFY(!finished);
+    QCOMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Error),
+             QStringList{QStringLiteral("'x' is not a valid integer value")});
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QCOMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Error).size(), 2);
+}
+
+VELLAMOR_TEST_MAIN(TestApplication)
+#include "tst_application.moc"

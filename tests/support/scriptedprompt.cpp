@@ -1,0 +1,39 @@
+#include "scriptedprompt.h"
+
+void ScriptedPrompt::information(QWidget*, const QString& text) {
+    m_shown.append({Kind::Information, text, {}});
+}
+
+void ScriptedPrompt::error(QWidget*, const QString& text) {
+    m_shown.append({Kind::Error, text, {}});
+}
+
+QString ScriptedPrompt::saveFileName(QWidget*, const FileRequest& request) {
+    m_shown.append({Kind::SaveFile, request.proposedName, request});
+    return m_fileNames.isEmpty() ? QString() : m_fileNames.dequeue();
+}
+
+QString ScriptedPrompt::openFileName(QWidget*, const FileRequest& request) {
+    m_shown.append({Kind::OpenFile, request.proposedName, request});
+    return m_fileNames.isEmpty() ? QString() : m_fileNames.dequeue();
+}
+
+bool ScriptedPrompt::print(QWidget*, QPrinter&) {
+    m_shown.append({Kind::Print, QString(), {}});
+    return !m_printAnswers.isEmpty() && m_printAnswers.dequeue();
+}
+
+QStringList ScriptedPrompt::messages(Kind kind) const {
+    QStringList texts;
+    for (const Shown& shown : m_shown) {
+        if (shown.kind == kind)
+            texts << shown.text;
+    }
+    return texts;
+}
+
+void ScriptedPrompt::clear() {
+    m_shown.clear();
+    m_fileNames.clear();
+    m_printAnswers.clear();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "application.h"
+#include "scriptedprompt.h"
+
+#include <QTest>
+
+// Pins what a test may see of the machine: the offscreen platform, the Fusion
+// style, the C locale, and configuration, data and runtime directories of its own,
+// so that no test reads or writes the user's real settings.
+void pinTestEnvironment();
+void pinTestStyle();
+
+// The scripted prompt that the test application answers its dialogs with.
+ScriptedPrompt& scriptedPrompt();
+
+#define VELLAMOR_TEST_MAIN(TestObject)                                                             \
+    int main(int argc, char* argv[]) {                                                             \
+        pinTestEnvironment();                                                                      \
+        Application app(argc, argv);                                                               \
+        app.setPrompt(std::make_unique<ScriptedPrompt>());                                         \
+        pinTestStyle();                                                                            \
+        TestObject test;                                                                           \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }

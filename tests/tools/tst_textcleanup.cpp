@@ -1,0 +1,95 @@
+#include "testmain.h"
+#include "textcleanup.h"
+
+class TestTextCleanup : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void dropNotesAndTitles_data();
+    void dropNotesAndTitles();
+    void plainVerse_data();
+    void plainVerse();
+    void cleanHtml_data();
+    void cleanHtml();
+};
+
+void TestTextCleanup::dropNotesAndTitles_data() {
+    QTest::addColumn<QString>("osis");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("note between words keeps them apart")
+        << QStringLiteral("<w>God</w><note placement=\"foot\">Elohim</note><w>created</w>")
+        << QStringLiteral("<w>God</w> <w>created</w>");
+    QTest::newRow("note before punctuation adds nothing")
+        << QStringLiteral("word<note>x</note>, more") << QStringLiteral("word, more");
+    QTest::newRow("note after comma keeps a blank")
+        << QStringLiteral("Jude,<note>x</note>a servant") << QStringLiteral("Jude, a servant");
+    QTest::newRow("note beside a blank adds none")
+        << QStringLiteral("born <note>x</note>Son") << QStringLiteral("born Son");
+    QTest::newRow("note with markup inside")
+        << QStringLiteral("a<note><reference>3:16</reference>μονογενη</note>b")
+        << QStringLiteral("a b");
+    QTest::newRow("empty note element")
+        << QStringLiteral("a<note n=\"1\"/> b") << QStringLiteral("a b");
+    QTest::newRow("psalm title dropped")
+        << QStringLiteral("<title type=\"psalm\">A Psalm of David.</title>LORD, how")
+        << QStringLiteral("LORD, how");
+    QTest::newRow("two notes") << QStringLiteral("a<note>1</note>b<note>2</note>c")
+                               << QStringLiteral("a b c");
+}
+
+void TestTextCleanup::dropNotesAndTitles() {
+    QFETCH(QString, osis);
+    QFETCH(QString, expected);
+    QCOMPARE(::dropNotesAndTitles(osis), expected);
+}
+
+void TestTextCleanup::plainVerse_data() {
+    QTest::addColumn<QString>("rendered");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("paragraph sign")
+        << QStringLiteral("\u00B6 For God so loved") << QStringLiteral("For God so loved");
+    QTest::newRow("blanks folded and trimmed") << QStringLiteral("  Blessed are\nthe undefiled \n")
+                                               << QStringLiteral("Blessed are the undefiled");
+    QTest::newRow("entities decoded") << QStringLiteral("Jacob &amp; Esau &#8217;s &lt;x&gt;")
+                                      << QStringLiteral("Jacob & Esau \u2019s <x>");
+    QTest::newRow("left-over tags removed")
+        << QStringLiteral("<span>the</span> LORD") << QStringLiteral("the LORD");
+}
+
+void TestTextCleanup::plainVerse() {
+    QFETCH(QString, rendered);
+    QFETCH(QString, expected);
+    QCOMPARE(::plainVerse(rendered), expected);
+}
+
+void TestTextCleanup::cleanHtml_data() {
+    QTest::addColumn<QString>("xhtml");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("heading and paragraphs")
+        << QStringLiteral("<div sID=\"x\"><h3 class=\"title x-s2\">Chapter 2</h3>\n<br />First.<br "
+                          "/><br />Second.</div>")
+        << QStringLiteral("<h3>Chapter 2</h3>\n<p>First.</p>\n<p>Second.</p>");
+    QTest::newRow("links keep their text")
+        << QStringLiteral("See <a href=\"passagestudy.jsp?value=Exod.6.16\">Ex 6:16</a>.")
+        << QStringLiteral("<p>See Ex 6:16.</p>");
+    QTest::newRow("bold kept, spans dropped")
+        << QStringLiteral("<span class=\"x\"><b>Verses 1-2</b></span>")
+        << QStringLiteral("<p><b>Verses 1-2</b></p>");
+    QTest::newRow("table kept whole")
+        << QStringLiteral(
+               "<table><tbody>\n <tr><td>Light.</td><td>(3-5)</td></tr>\n</tbody></table>")
+        << QStringLiteral("<table><tbody> <tr><td>Light.</td><td>(3-5)</td></tr> </tbody></table>");
+    QTest::newRow("nothing but breaks") << QStringLiteral("<br /> <br />") << QString();
+}
+
+void TestTextCleanup::cleanHtml() {
+    QFETCH(QString, xhtml);
+    QFETCH(QString, expected);
+    QCOMPARE(::cleanHtml(xhtml), expected);
+}
+
+VELLAMOR_TEST_MAIN(TestTextCleanup)
+#include "tst_textcleanup.moc"

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "swordlibrary.h"
+
+#include <QDir>
+#include <QMap>
+#include <QString>
+
+// Writes the tables and documents of a program directory from SWORD modules.
+// Every file appears only when it is complete; settings.db is never overwritten.
+class DataBuilder {
+public:
+    enum class CommentarySlot { JamiesonFaussetBrown, WholeBible };
+
+    DataBuilder(SwordLibrary& library, const QString& programDirectory);
+
+    // Everything a fresh program directory needs.
+    void writeAll();
+
+    void writeVersion(const QString& code, const QString& module);
+    void writeBookTables();
+    void writeConciseCommentary(const QString& module);
+    void writeCommentarySlot(CommentarySlot slot, const QString& module);
+    void writeDictionary(const QString& module);
+    void writeReferencePages();
+    // Creates the empty saved window list unless there is one; true if it did.
+    bool ensureSettings();
+
+    // A version code must be letters and digits; a module must be installed and of the kind asked.
+    static bool isValidVersionCode(const QString& code);
+
+private:
+    using ChapterPages = QMap<int, QMap<int, QString>>; // book -> chapter -> HTML
+
+    ChapterPages commentaryEntries(const QString& module);
+    void writeBookPages(const QString& dirName, const QString& firstPage, const QString& module);
+    void writeChapterPages(const QString& module);
+    void writeVersionPage(const QString& code, const ModuleInfo& info);
+    void writeSalvationPage();
+    QString page(const QString& title, const QString& body, int depth) const;
+    QString moduleSection(const ModuleInfo& info) const;
+    QString bookList(const QString& hrefPattern) const;
+    void requireModule(const QString& module, SwordLibrary::Kind kind) const;
+
+    SwordLibrary& m_library;
+    QDir m_dir;
+};

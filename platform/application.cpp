@@ -8,7 +8,6 @@ Application::Application(int& argc, char** argv)
     : QApplication(argc, argv)
     , m_prompt(std::make_unique<QtPrompt>()) {
     setApplicationName(title());
-    setApplicationDisplayName(title());
 }
 
 Application::~Application() = default;

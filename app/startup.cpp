@@ -1,0 +1,46 @@
+#include "startup.h"
+
+#include "application.h"
+#include "dataerror.h"
+#include "programdirectory.h"
+#include "prompt.h"
+#include "tformmain.h"
+
+#include <QFile>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QStringEncoder>
+
+bool appendHandOffLine(const ProgramDirectory& directory, const QString& line, Prompt& prompt)
+{
+    QFile file(directory.resolve(QStringLiteral("param.txt")));
+    QStringEncoder encoder(QStringConverter::System);
+    const QByteArray bytes = encoder.encode(line + QStringLiteral("\r\n"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(bytes) != bytes.size() || !file.flush()) {
+        prompt.error(nullptr, QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+int runVellamor(Application& app, const ProgramDirectory& directory)
+{
+    const QStringList arguments = app.arguments();
+    if (arguments.size() > 1 && !appendHandOffLine(directory, arguments.at(1), app.prompt()))
+        return 1;
+
+    // Held for the life of this copy; a lock left by a copy that crashed is taken over.
+    QLockFile instance(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/Vellamor.lock"));
+    instance.setStaleLockTime(0);
+    if (!instance.tryLock(0) && instance.error() == QLockFile::LockFailedError)
+        return 0; // the running copy finds the passage in the hand-off file
+
+    try {
+        TFormMain window(directory, app.prompt());
+        window.show();
+        return app.exec();
+    } catch (const DataError& error) {
+        app.prompt().error(nullptr, error.message());
+        return 1;
+    }
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class Application;
+class ProgramDirectory;
+class Prompt;
+
+// Appends a hand-off line to "param.txt" in the program directory, in the
+// system's 8-bit encoding, ended by CR LF. False, after saying why, on failure.
+bool appendHandOffLine(const ProgramDirectory& directory, const QString& line, Prompt& prompt);
+
+// The program: hands the command-line passage over, then either leaves it to the
+// copy already running or runs the main window until it closes.
+int runVellamor(Application& app, const ProgramDirectory& directory);

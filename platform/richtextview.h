@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QTextCursor>
+#include <QTextEdit>
+
+class QTextCharFormat;
+
+// A read-mostly rich-text view addressed by text offsets (each line break counts
+// as one character) and by displayed lines: a paragraph that wraps is several
+// lines. Lines are counted from 0; an empty last line is not counted.
+class RichTextView : public QTextEdit {
+    Q_OBJECT
+
+public:
+    explicit RichTextView(QWidget* parent = nullptr);
+
+    // Appends a line and its line break at the end; the caret follows it. The text
+    // takes the character format of what precedes it.
+    void addLine(const QString& text);
+    // Gives the empty last line a text, with no line break after it.
+    void replaceLastLine(const QString& text);
+    int textLength() const;
+
+    // Setting the caret clears the selection and scrolls the caret just into view.
+    int caretOffset() const;
+    void setCaretOffset(int offset);
+    int selectionLength() const;
+    void select(int start, int length);
+
+    void setSelectionFormat(const QTextCharFormat& format);
+    // Of the paragraph at the caret; later paragraphs inherit them.
+    void setParagraphAlignment(Qt::Alignment alignment);
+    void setParagraphIndents(qreal leftPoints, qreal rightPoints);
+
+    // Edits between these are laid out and drawn once, at the end.
+    void beginBulkUpdate();
+    void endBulkUpdate();
+
+    int lineCount() const;
+    int lineOfOffset(int offset) const;
+    int lineStart(int line) const;
+    int firstVisibleLine() const;
+    int offsetAt(const QPoint& viewportPoint) const;
+
+private:
+    QTextCursor& caret();
+    const QTextCursor& caret() const;
+    void applyCaret();
+    int linesBefore(const QTextBlock& block) const;
+
+    QTextCursor m_caret;
+    bool m_bulk = false;
+};

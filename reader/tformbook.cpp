@@ -1,0 +1,384 @@
+#include "tformbook.h"
+
+#include "books.h"
+#include "busycursor.h"
+#include "displaystyle.h"
+#include "readerhost.h"
+#include "richtextview.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int MinimumVerseSlots = 177;
+const QString BibleSuffix = QStringLiteral("bible.db");
+
+// An index outside the list leaves it with no selection and no text.
+void selectIndex(QComboBox* list, int index)
+{
+    list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+}
+
+void fillNumbers(QComboBox* list, int count)
+{
+    QStringList numbers;
+    for (int n = 1; n <= count; ++n)
+        numbers << QString::number(n);
+    list->addItems(numbers);
+}
+
+QComboBox* createList(const QString& name, QWidget* parent)
+{
+    auto* list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->setMaxVisibleItems(10);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return list;
+}
+
+} // namespace
+
+TFormBook* TFormBook::open(ReaderHost& host, QMdiArea& area)
+{
+    auto* book = new TFormBook(host);
+    QMdiSubWindow* window = area.addSubWindow(book);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->resize(591, 416);
+    window->show();
+    book->FormCreate();
+    book->RxRichEdit1->setFocus();
+    return book;
+}
+
+TFormBook::TFormBook(ReaderHost& host, QWidget* parent)
+    : QWidget(parent)
+    , m_host(host)
+    , Tablebible(host.programDirectory())
+    , TableChapters(host.programDirectory())
+    , TableVerses(host.programDirectory())
+    , VerseLineEnds(MinimumVerseSlots, 0)
+{
+    setObjectName(QStringLiteral("TFormBook"));
+    setWindowTitle(QStringLiteral("Book"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(createPanelTop());
+    layout->addWidget(createToolbar());
+    RxRichEdit1 = new RichTextView(this);
+    RxRichEdit1->setObjectName(QStringLiteral("RxRichEdit1"));
+    layout->addWidget(RxRichEdit1, 1);
+    layout->addWidget(createStatusBar());
+
+    TableChapters.setTableName(QStringLiteral("Chapters.db"));
+    TableChapters.setReadOnly(true);
+    TableChapters.open();
+    TableVerses.setTableName(QStringLiteral("Verses.db"));
+    TableVerses.setReadOnly(true);
+    TableVerses.open();
+    Tablebible.setTableName(QStringLiteral("kjvbible.db"));
+    Tablebible.setIndexFieldNames(QStringLiteral("Book;Chapter;Verse"));
+    Tablebible.setReadOnly(true);
+    Tablebible.open();
+}
+
+QWidget* TFormBook::createPanelTop()
+{
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("PanelTop1"));
+    panel->setFixedHeight(32);
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(4, 2, 4, 2);
+    ComboBoxVersion = createList(QStringLiteral("ComboBoxVersion"), panel);
+    ComboBoxBook = createList(QStringLiteral("ComboBoxBook"), panel);
+    ComboBoxBook->addItems(bookNames());
+    ComboBoxChapter = createList(QStringLiteral("ComboBoxChapter"), panel);
+    ComboBoxVerse = createList(QStringLiteral("ComboBoxVerse"), panel);
+    const QList<QPair<QString, QComboBox*>> fields{{QStringLiteral("Version:"), ComboBoxVersion},
+                                                   {QStringLiteral("Book:"), ComboBoxBook},
+                                                   {QStringLiteral("Chapter:"), ComboBoxChapter},
+                                                   {QStringLiteral("Verse:"), ComboBoxVerse}};
+    for (const auto& [caption, list] : fields) {
+        auto* label = new QLabel(caption, panel);
+        label->setBuddy(list);
+        row->addWidget(label);
+        row->addWidget(list);
+    }
+    row->addStretch();
+
+    // Only a user's pick is a change; selections made from code call the handlers themselves.
+    connect(ComboBoxChapter, &QComboBox::activated, this, &TFormBook::ComboBoxChapterChange);
+    connect(ComboBoxVerse, &QComboBox::activated, this, &TFormBook::ComboBoxVerseChange);
+    return panel;
+}
+
+QWidget* TFormBook::createToolbar()
+{
+    PanelToolbar = new QWidget(this);
+    PanelToolbar->setObjectName(QStringLiteral("PanelToolbar"));
+    PanelToolbar->setFixedHeight(51);
+    RxSpeedButtonPrev = createToolButton(QStringLiteral("RxSpeedButtonPrev"), QStringLiteral("P&revious\nChapter"),
+                                         QStringLiteral("Go to Previous Chapter"));
+    RxSpeedButtonNext = createToolButton(QStringLiteral("RxSpeedButtonNext"), QStringLiteral("&Next\nChapter"),
+                                         QStringLiteral("Go to Next Chapter"));
+    RxSpeedButtonAbout = createToolButton(QStringLiteral("RxSpeedButtonAbout"), QString(), QString());
+    RxSpeedButtonEBD = createToolButton(QStringLiteral("RxSpeedButtonEBD"), QStringLiteral("Easton's  Bible &Dictionary"),
+                                        QStringLiteral("Easton's Bible Dictionary"));
+    RxSpeedButtonMHC = createToolButton(QStringLiteral("RxSpeedButtonMHC"), QStringLiteral("&Henry's Concise Commentary"),
+                                        QStringLiteral("Matthew Henry's Concise Commentary"));
+    RxSpeedButtonMHCW = createToolButton(QStringLiteral("RxSpeedButtonMHCW"), QStringLiteral("Henry's &Whole Commentary"),
+                                         QStringLiteral("Matthew Henry's Commentary on the Whole Bible"));
+    RxSpeedButtonJFB = createToolButton(QStringLiteral("RxSpeedButtonJFB"), QStringLiteral("&JFB Commentary"),
+                                        QStringLiteral("Jamieson-Fausset-Brown Commentary"));
+    return PanelToolbar;
+}
+
+QToolButton* TFormBook::createToolButton(const QString& name, const QString& caption, const QString& hint)
+{
+    auto* button = new QToolButton(PanelToolbar);
+    button->setObjectName(name);
+    button->setText(caption);
+    button->setToolTip(hint);
+    button->setAutoRaise(true);
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    const int order = int(PanelToolbar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly).size()) - 1;
+    button->setGeometry(order * 80, 0, 80, 50);
+    return button;
+}
+
+QStatusBar* TFormBook::createStatusBar()
+{
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    const int widths[] = {80, 120, 100};
+    for (int i = 0; i < 3; ++i) {
+        m_statusPanels[i] = new QLabel(StatusBar1);
+        m_statusPanels[i]->setFixedWidth(widths[i]);
+        StatusBar1->addWidget(m_statusPanels[i]);
+    }
+    return StatusBar1;
+}
+
+QString TFormBook::statusText(int panel) const
+{
+    return m_statusPanels[panel]->text();
+}
+
+void TFormBook::setStatus(const QString& first, const QString& second, const QString& third)
+{
+    m_statusPanels[0]->setText(first);
+    m_statusPanels[1]->setText(second);
+    m_statusPanels[2]->setText(third);
+}
+
+QStringList TFormBook::installedVersions() const
+{
+    const QDir dir(m_host.programDirectory().path());
+    const QStringList files = dir.entryList({QLatin1Char('*') + BibleSuffix},
+                                            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QStringList codes;
+    for (const QString& file : files)
+        codes << file.left(file.size() - BibleSuffix.size());
+    std::sort(codes.begin(), codes.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return codes;
+}
+
+void TFormBook::FormCreate()
+{
+    VerseRef& pending = m_host.pendingRef();
+    PanelToolbar->setFixedHeight(m_host.readerToolbarHeight());
+
+    ComboBoxVersion->addItems(installedVersions());
+    ComboBoxVersion->setCurrentIndex(std::max(0, int(ComboBoxVersion->findText(pending.version, Qt::MatchExactly | Qt::MatchCaseSensitive))));
+
+    applyBaseStyle();
+    BibleLoad();
+
+    selectIndex(ComboBoxBook, pending.book - 1);
+    BuildComboChapter();
+    selectIndex(ComboBoxChapter, pending.chapter - 1);
+    ComboBoxChapterChange();
+    selectIndex(ComboBoxVerse, pending.verse - 1);
+    ComboBoxVerseChange();
+
+    pending.book = 1;
+    pending.chapter = 1;
+    pending.verse = 1;
+}
+
+// The background and the verse-text font are taken once, when the window opens.
+void TFormBook::applyBaseStyle()
+{
+    const DisplayStyle& style = m_host.displayStyle();
+    QPalette colours = RxRichEdit1->palette();
+    colours.setColor(QPalette::Base, style.PanelSample);
+    colours.setColor(QPalette::Text, style.PanelSampleText.color);
+    RxRichEdit1->setPalette(colours);
+    RxRichEdit1->setFont(style.PanelSampleText.font());
+    RxRichEdit1->document()->setDefaultFont(style.PanelSampleText.font());
+}
+
+void TFormBook::BibleLoad()
+{
+    try {
+        const QString version = ComboBoxVersion->currentText();
+        Tablebible.close();
+        Tablebible.setTableName(version + BibleSuffix);
+        Tablebible.open();
+        RxSpeedButtonAbout->setText(version + QStringLiteral(" Bible &Info"));
+        RxSpeedButtonAbout->setToolTip(QStringLiteral("More Information about the ") + version + QStringLiteral(" Bible"));
+    } catch (const std::exception&) {
+        // A version that cannot be opened leaves the table closed; the next load fails quietly.
+    }
+}
+
+void TFormBook::BuildComboChapter()
+{
+    ComboBoxChapter->clear();
+    TableChapters.setFilter(QStringLiteral("[book] = %1").arg(ComboBoxBook->currentIndex() + 1));
+    if (TableChapters.eof())
+        return;
+    TableChapters.first();
+    fillNumbers(ComboBoxChapter, TableChapters.field(QStringLiteral("ChapterCount")).asInteger());
+}
+
+void TFormBook::BuildComboVerse()
+{
+    ComboBoxVerse->clear();
+    TableVerses.setFilter(chapterFilter());
+    if (TableVerses.eof())
+        return;
+    TableVerses.first();
+    fillNumbers(ComboBoxVerse, TableVerses.field(QStringLiteral("VerseCount")).asInteger());
+}
+
+QString TFormBook::chapterFilter() const
+{
+    return QStringLiteral("[book] = %1 and [chapter] = %2").arg(ComboBoxBook->currentIndex() + 1).arg(ComboBoxChapter->currentText());
+}
+
+void TFormBook::ComboBoxChapterChange()
+{
+    try {
+        if (!ComboBoxBook->currentText().isEmpty() && !ComboBoxChapter->currentText().isEmpty()) {
+            BusyCursor busy;
+            setStatus(QStringLiteral("Loading..."), QString(), QString());
+            loadChapterText();
+        }
+        updatePagingButtons();
+        setStatus(QStringLiteral("Done"), QStringLiteral("Chapter Count: %1").arg(ComboBoxChapter->count()),
+                  QStringLiteral("Verse Count: %1").arg(ComboBoxVerse->count()));
+    } catch (const std::exception&) {
+        // A chapter that cannot be read leaves the status at "Loading...".
+    }
+}
+
+void TFormBook::loadChapterText()
+{
+    BuildComboVerse();
+    Tablebible.setFilter(chapterFilter());
+    Tablebible.first();
+
+    const DisplayStyle& style = m_host.displayStyle();
+    RxRichEdit1->setReadOnly(false);
+    RxRichEdit1->clear();
+    RxRichEdit1->beginBulkUpdate();
+    RxRichEdit1->setParagraphIndents(5, 5);
+
+    RxRichEdit1->addLine(QString());
+    RxRichEdit1->setParagraphAlignment(Qt::AlignHCenter);
+    const QString heading = ComboBoxBook->currentText() + QLatin1Char(' ') + ComboBoxChapter->currentText();
+    RxRichEdit1->addLine(heading);
+    RxRichEdit1->select(0, int(heading.size()) + 1);
+    RxRichEdit1->setSelectionFormat(style.PanelSampleBook.charFormat());
+
+    RxRichEdit1->addLine(QString());
+    RxRichEdit1->setParagraphAlignment(Qt::AlignLeft);
+    setVerseLineEnd(0, RxRichEdit1->caretOffset());
+    addVerseLines();
+
+    RxRichEdit1->replaceLastLine(QStringLiteral("***"));
+    RxRichEdit1->setParagraphAlignment(Qt::AlignHCenter);
+    RxRichEdit1->endBulkUpdate();
+    ChapterEndOffset = RxRichEdit1->caretOffset();
+    RxRichEdit1->setReadOnly(true);
+    RxRichEdit1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+    MoveCaretOnVerseChange = true;
+    selectIndex(ComboBoxVerse, 0);
+    ComboBoxVerseChange();
+    RxRichEdit1->setCaretOffset(0);
+}
+
+void TFormBook::addVerseLines()
+{
+    const QTextCharFormat verseNumber = m_host.displayStyle().PanelSampleVerse.charFormat();
+    int verses = 0;
+    for (; !Tablebible.eof(); Tablebible.next()) {
+        const QString number = QString::number(Tablebible.field(QStringLiteral("verse")).asInteger());
+        RxRichEdit1->addLine(number + QStringLiteral("   ") + Tablebible.field(QStringLiteral("scripture text")).asText());
+        ++verses;
+        setVerseLineEnd(verses, RxRichEdit1->caretOffset());
+        RxRichEdit1->select(VerseLineEnds.at(verses - 1), int(number.size()));
+        RxRichEdit1->setSelectionFormat(verseNumber);
+    }
+    std::fill(VerseLineEnds.begin() + verses + 1, VerseLineEnds.end(), 0);
+}
+
+void TFormBook::setVerseLineEnd(int verse, int offset)
+{
+    if (verse >= VerseLineEnds.size())
+        VerseLineEnds.resize(verse + 1, 0);
+    VerseLineEnds[verse] = offset;
+}
+
+void TFormBook::updatePagingButtons()
+{
+    const int book = ComboBoxBook->currentIndex();
+    const int chapter = ComboBoxChapter->currentIndex();
+    const bool genesisOne = book == 0 && chapter == 0;
+    RxSpeedButtonPrev->setEnabled(!genesisOne);
+    RxSpeedButtonNext->setEnabled(genesisOne || !(book == BookCount - 1 && chapter == 21));
+}
+
+void TFormBook::ComboBoxVerseChange()
+{
+    try {
+        if (!ComboBoxBook->currentText().isEmpty() && !ComboBoxChapter->currentText().isEmpty()
+            && !ComboBoxVerse->currentText().isEmpty() && MoveCaretOnVerseChange) {
+            BusyCursor busy;
+            positionOnSelectedVerse();
+        }
+        MoveCaretOnVerseChange = true;
+        setWindowTitle(QStringLiteral("Passage: ") + ComboBoxBook->currentText() + QLatin1Char(' ')
+                       + ComboBoxChapter->currentText() + QLatin1Char(':') + ComboBoxVerse->currentText()
+                       + QLatin1Char(' ') + ComboBoxVersion->currentText());
+    } catch (const std::exception&) {
+    }
+}
+
+// Moving to the end first and then back brings the verse line to the top of the view.
+void TFormBook::positionOnSelectedVerse()
+{
+    const int index = ComboBoxVerse->currentIndex();
+    if (index == 0) {
+        RxRichEdit1->setCaretOffset(0);
+    } else {
+        RxRichEdit1->setCaretOffset(ChapterEndOffset);
+        RxRichEdit1->setCaretOffset(verseLineEnd(index));
+    }
+    setVerseLineEnd(0, RxRichEdit1->caretOffset());
+}

@@ -1,0 +1,21 @@
+#include "displaystyle.h"
+
+#include <QTextCharFormat>
+
+QFont StyledFont::font() const
+{
+    QFont result(face, pointSize);
+    result.setBold(bold);
+    result.setItalic(italic);
+    result.setUnderline(underline);
+    result.setStrikeOut(strikeOut);
+    return result;
+}
+
+QTextCharFormat StyledFont::charFormat() const
+{
+    QTextCharFormat format;
+    format.setFont(font(), QTextCharFormat::FontPropertiesAll);
+    format.setForeground(color);
+    return format;
+}

@@ -11,26 +11,28 @@
 #include <QStandardPaths>
 #include <QStringEncoder>
 
-bool appendHandOffLine(const ProgramDirectory& directory, const QString& line, Prompt& prompt)
-{
+bool appendHandOffLine(const ProgramDirectory& directory, const QString& line, Prompt& prompt) {
     QFile file(directory.resolve(QStringLiteral("param.txt")));
     QStringEncoder encoder(QStringConverter::System);
     const QByteArray bytes = encoder.encode(line + QStringLiteral("\r\n"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(bytes) != bytes.size() || !file.flush()) {
-        prompt.error(nullptr, QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString()));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(bytes) != bytes.size() ||
+        !file.flush()) {
+        prompt.error(
+            nullptr,
+            QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString()));
         return false;
     }
     return true;
 }
 
-int runVellamor(Application& app, const ProgramDirectory& directory)
-{
+int runVellamor(Application& app, const ProgramDirectory& directory) {
     const QStringList arguments = app.arguments();
     if (arguments.size() > 1 && !appendHandOffLine(directory, arguments.at(1), app.prompt()))
         return 1;
 
     // Held for the life of this copy; a lock left by a copy that crashed is taken over.
-    QLockFile instance(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/Vellamor.lock"));
+    QLockFile instance(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
+                       QStringLiteral("/Vellamor.lock"));
     instance.setStaleLockTime(0);
     if (!instance.tryLock(0) && instance.error() == QLockFile::LockFailedError)
         return 0; // the running copy finds the passage in the hand-off file

@@ -38,8 +38,7 @@ TFormMain::TFormMain(const ProgramDirectory& directory, Prompt& prompt, QWidget*
     , m_directory(directory)
     , m_prompt(prompt)
     , TableChapters(directory)
-    , TableSettings(directory)
-{
+    , TableSettings(directory) {
     setObjectName(QStringLiteral("TFormMain"));
     setWindowTitle(QStringLiteral("Vellamor"));
     setGeometry(251, 132, 640, 374);
@@ -67,8 +66,7 @@ TFormMain::TFormMain(const ProgramDirectory& directory, Prompt& prompt, QWidget*
 
 TFormMain::~TFormMain() = default;
 
-void TFormMain::FormCreate()
-{
+void TFormMain::FormCreate() {
     OpenBookRequested = false;
     TableSettings.setTableName(QStringLiteral("settings.db"));
     TableSettings.setIndexFieldNames(QStringLiteral("Order"));
@@ -78,8 +76,7 @@ void TFormMain::FormCreate()
 
 // A settings.db that cannot be opened is reported once; the program goes on
 // without its saved windows.
-bool TFormMain::openSettingsTable()
-{
+bool TFormMain::openSettingsTable() {
     try {
         TableSettings.open();
         return true;
@@ -91,19 +88,16 @@ bool TFormMain::openSettingsTable()
     }
 }
 
-void TFormMain::OpenReaderAt()
-{
+void TFormMain::OpenReaderAt() {
     TFormBook::open(*this, *m_mdiArea);
 }
 
-void TFormMain::openAtPending(const VerseRef& passage)
-{
+void TFormMain::openAtPending(const VerseRef& passage) {
     PendingRef = passage;
     OpenReaderAt();
 }
 
-void TFormMain::TimerStartupTimer()
-{
+void TFormMain::TimerStartupTimer() {
     // Off first: a failing restore must not run again a millisecond later.
     TimerStartup->stop();
     restoreSavedWindows();
@@ -113,8 +107,7 @@ void TFormMain::TimerStartupTimer()
     }
 }
 
-void TFormMain::restoreSavedWindows()
-{
+void TFormMain::restoreSavedWindows() {
     const VerseRef start{defaultVersion(), 1, 1, 1};
     if (!TableSettings.isOpen() && !openSettingsTable()) {
         openAtPending(start);
@@ -134,8 +127,7 @@ void TFormMain::restoreSavedWindows()
     }
 }
 
-void TFormMain::SaveandCloseBooks()
-{
+void TFormMain::SaveandCloseBooks() {
     // Oldest activation first, so the active window is restored last and on top.
     QList<SavedWindow> saved;
     for (QMdiSubWindow* window : m_mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder)) {
@@ -167,15 +159,13 @@ void TFormMain::SaveandCloseBooks()
         window.window->close();
 }
 
-void TFormMain::closeEvent(QCloseEvent* event)
-{
+void TFormMain::closeEvent(QCloseEvent* event) {
     FormClose();
     event->accept();
 }
 
 // The program always ends, also when the saved window list cannot be written.
-void TFormMain::FormClose()
-{
+void TFormMain::FormClose() {
     BusyCursor busy;
     try {
         if (!TableSettings.isOpen())
@@ -186,8 +176,7 @@ void TFormMain::FormClose()
     }
 }
 
-void TFormMain::TimerParameterFileTimer()
-{
+void TFormMain::TimerParameterFileTimer() {
     const QString handOff = m_directory.resolve(HandOffFile);
     if (!QFile::exists(handOff))
         return;
@@ -201,14 +190,14 @@ void TFormMain::TimerParameterFileTimer()
         return;
     QTextStream lines(&file);
     lines.setEncoding(QStringConverter::System);
-    HandOffParser parser([this](const QString& abbreviation) { return bookOfAbbreviation(abbreviation); },
-                         [this](const VerseRef& passage) { openAtPending(passage); });
+    HandOffParser parser(
+        [this](const QString& abbreviation) { return bookOfAbbreviation(abbreviation); },
+        [this](const VerseRef& passage) { openAtPending(passage); });
     while (!lines.atEnd())
         parser.parseLine(lines.readLine());
 }
 
-int TFormMain::bookOfAbbreviation(const QString& abbreviation)
-{
+int TFormMain::bookOfAbbreviation(const QString& abbreviation) {
     TableChapters.findNearest(abbreviation);
     return TableChapters.field(QStringLiteral("Book")).asInteger();
 }

@@ -6,20 +6,17 @@
 
 namespace {
 
-qreal pointsToPixels(qreal points)
-{
+qreal pointsToPixels(qreal points) {
     return points * 96.0 / 72.0;
 }
 
 // Makes sure the block has its lines; layout is lazy.
-QTextLayout* laidOut(const QTextBlock& block)
-{
+QTextLayout* laidOut(const QTextBlock& block) {
     block.document()->documentLayout()->blockBoundingRect(block);
     return block.layout();
 }
 
-int displayedLines(const QTextBlock& block)
-{
+int displayedLines(const QTextBlock& block) {
     const QTextLayout* layout = laidOut(block);
     return layout && layout->lineCount() > 0 ? layout->lineCount() : 1;
 }
@@ -28,8 +25,7 @@ int displayedLines(const QTextBlock& block)
 
 RichTextView::RichTextView(QWidget* parent)
     : QTextEdit(parent)
-    , m_caret(document())
-{
+    , m_caret(document()) {
     setUndoRedoEnabled(false);
     setAcceptRichText(false);
     setAutoFormatting(QTextEdit::AutoNone);
@@ -38,32 +34,29 @@ RichTextView::RichTextView(QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The selection stays visible when the view loses the focus.
     QPalette colours = palette();
-    colours.setColor(QPalette::Inactive, QPalette::Highlight, colours.color(QPalette::Active, QPalette::Highlight));
+    colours.setColor(QPalette::Inactive, QPalette::Highlight,
+                     colours.color(QPalette::Active, QPalette::Highlight));
     colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
                      colours.color(QPalette::Active, QPalette::HighlightedText));
     setPalette(colours);
 }
 
-QTextCursor& RichTextView::caret()
-{
+QTextCursor& RichTextView::caret() {
     if (!m_bulk)
         m_caret = textCursor();
     return m_caret;
 }
 
-const QTextCursor& RichTextView::caret() const
-{
+const QTextCursor& RichTextView::caret() const {
     return const_cast<RichTextView*>(this)->caret();
 }
 
-void RichTextView::applyCaret()
-{
+void RichTextView::applyCaret() {
     if (!m_bulk)
         setTextCursor(m_caret);
 }
 
-void RichTextView::addLine(const QString& text)
-{
+void RichTextView::addLine(const QString& text) {
     QTextCursor& cursor = caret();
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(text);
@@ -71,8 +64,7 @@ void RichTextView::addLine(const QString& text)
     applyCaret();
 }
 
-void RichTextView::replaceLastLine(const QString& text)
-{
+void RichTextView::replaceLastLine(const QString& text) {
     QTextCursor& cursor = caret();
     cursor.movePosition(QTextCursor::End);
     cursor.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
@@ -80,75 +72,64 @@ void RichTextView::replaceLastLine(const QString& text)
     applyCaret();
 }
 
-int RichTextView::textLength() const
-{
+int RichTextView::textLength() const {
     return document()->characterCount() - 1;
 }
 
-int RichTextView::caretOffset() const
-{
+int RichTextView::caretOffset() const {
     return caret().position();
 }
 
-void RichTextView::setCaretOffset(int offset)
-{
+void RichTextView::setCaretOffset(int offset) {
     QTextCursor& cursor = caret();
     cursor.setPosition(qBound(0, offset, textLength()));
     applyCaret();
 }
 
-int RichTextView::selectionLength() const
-{
+int RichTextView::selectionLength() const {
     const QTextCursor& cursor = caret();
     return cursor.selectionEnd() - cursor.selectionStart();
 }
 
-void RichTextView::select(int start, int length)
-{
+void RichTextView::select(int start, int length) {
     QTextCursor& cursor = caret();
     cursor.setPosition(qBound(0, start, textLength()));
     cursor.setPosition(qBound(0, start + length, textLength()), QTextCursor::KeepAnchor);
     applyCaret();
 }
 
-void RichTextView::setSelectionFormat(const QTextCharFormat& format)
-{
+void RichTextView::setSelectionFormat(const QTextCharFormat& format) {
     caret().mergeCharFormat(format);
 }
 
-void RichTextView::setParagraphAlignment(Qt::Alignment alignment)
-{
+void RichTextView::setParagraphAlignment(Qt::Alignment alignment) {
     QTextBlockFormat format;
     format.setAlignment(alignment);
     caret().mergeBlockFormat(format);
 }
 
-void RichTextView::setParagraphIndents(qreal leftPoints, qreal rightPoints)
-{
+void RichTextView::setParagraphIndents(qreal leftPoints, qreal rightPoints) {
     QTextBlockFormat format;
     format.setLeftMargin(pointsToPixels(leftPoints));
     format.setRightMargin(pointsToPixels(rightPoints));
     caret().mergeBlockFormat(format);
 }
 
-void RichTextView::beginBulkUpdate()
-{
+void RichTextView::beginBulkUpdate() {
     m_caret = textCursor();
     m_bulk = true;
     setUpdatesEnabled(false);
     m_caret.beginEditBlock();
 }
 
-void RichTextView::endBulkUpdate()
-{
+void RichTextView::endBulkUpdate() {
     m_caret.endEditBlock();
     m_bulk = false;
     setTextCursor(m_caret);
     setUpdatesEnabled(true);
 }
 
-int RichTextView::lineCount() const
-{
+int RichTextView::lineCount() const {
     int lines = 0;
     const QTextBlock last = document()->lastBlock();
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
@@ -159,24 +140,23 @@ int RichTextView::lineCount() const
     return lines;
 }
 
-int RichTextView::linesBefore(const QTextBlock& target) const
-{
+int RichTextView::linesBefore(const QTextBlock& target) const {
     int lines = 0;
-    for (QTextBlock block = document()->begin(); block.isValid() && block != target; block = block.next())
+    for (QTextBlock block = document()->begin(); block.isValid() && block != target;
+         block = block.next())
         lines += displayedLines(block);
     return lines;
 }
 
-int RichTextView::lineOfOffset(int offset) const
-{
+int RichTextView::lineOfOffset(int offset) const {
     const QTextBlock block = document()->findBlock(qBound(0, offset, textLength()));
     const QTextLayout* layout = laidOut(block);
-    const QTextLine line = layout ? layout->lineForTextPosition(offset - block.position()) : QTextLine();
+    const QTextLine line =
+        layout ? layout->lineForTextPosition(offset - block.position()) : QTextLine();
     return linesBefore(block) + (line.isValid() ? line.lineNumber() : 0);
 }
 
-int RichTextView::lineStart(int line) const
-{
+int RichTextView::lineStart(int line) const {
     int first = 0;
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
         const int count = displayedLines(block);
@@ -189,12 +169,10 @@ int RichTextView::lineStart(int line) const
     return textLength();
 }
 
-int RichTextView::firstVisibleLine() const
-{
+int RichTextView::firstVisibleLine() const {
     return lineOfOffset(offsetAt(QPoint(1, 1)));
 }
 
-int RichTextView::offsetAt(const QPoint& viewportPoint) const
-{
+int RichTextView::offsetAt(const QPoint& viewportPoint) const {
     return cursorForPosition(viewportPoint).position();
 }

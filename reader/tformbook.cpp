@@ -24,21 +24,18 @@ constexpr int MinimumVerseSlots = 177;
 const QString BibleSuffix = QStringLiteral("bible.db");
 
 // An index outside the list leaves it with no selection and no text.
-void selectIndex(QComboBox* list, int index)
-{
+void selectIndex(QComboBox* list, int index) {
     list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
 }
 
-void fillNumbers(QComboBox* list, int count)
-{
+void fillNumbers(QComboBox* list, int count) {
     QStringList numbers;
     for (int n = 1; n <= count; ++n)
         numbers << QString::number(n);
     list->addItems(numbers);
 }
 
-QComboBox* createList(const QString& name, QWidget* parent)
-{
+QComboBox* createList(const QString& name, QWidget* parent) {
     auto* list = new QComboBox(parent);
     list->setObjectName(name);
     list->setMaxVisibleItems(10);
@@ -48,8 +45,7 @@ QComboBox* createList(const QString& name, QWidget* parent)
 
 } // namespace
 
-TFormBook* TFormBook::open(ReaderHost& host, QMdiArea& area)
-{
+TFormBook* TFormBook::open(ReaderHost& host, QMdiArea& area) {
     auto* book = new TFormBook(host);
     QMdiSubWindow* window = area.addSubWindow(book);
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -66,8 +62,7 @@ TFormBook::TFormBook(ReaderHost& host, QWidget* parent)
     , Tablebible(host.programDirectory())
     , TableChapters(host.programDirectory())
     , TableVerses(host.programDirectory())
-    , VerseLineEnds(MinimumVerseSlots, 0)
-{
+    , VerseLineEnds(MinimumVerseSlots, 0) {
     setObjectName(QStringLiteral("TFormBook"));
     setWindowTitle(QStringLiteral("Book"));
 
@@ -93,8 +88,7 @@ TFormBook::TFormBook(ReaderHost& host, QWidget* parent)
     Tablebible.open();
 }
 
-QWidget* TFormBook::createPanelTop()
-{
+QWidget* TFormBook::createPanelTop() {
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("PanelTop1"));
     panel->setFixedHeight(32);
@@ -123,42 +117,48 @@ QWidget* TFormBook::createPanelTop()
     return panel;
 }
 
-QWidget* TFormBook::createToolbar()
-{
+QWidget* TFormBook::createToolbar() {
     PanelToolbar = new QWidget(this);
     PanelToolbar->setObjectName(QStringLiteral("PanelToolbar"));
     PanelToolbar->setFixedHeight(51);
-    RxSpeedButtonPrev = createToolButton(QStringLiteral("RxSpeedButtonPrev"), QStringLiteral("P&revious\nChapter"),
-                                         QStringLiteral("Go to Previous Chapter"));
-    RxSpeedButtonNext = createToolButton(QStringLiteral("RxSpeedButtonNext"), QStringLiteral("&Next\nChapter"),
-                                         QStringLiteral("Go to Next Chapter"));
-    RxSpeedButtonAbout = createToolButton(QStringLiteral("RxSpeedButtonAbout"), QString(), QString());
-    RxSpeedButtonEBD = createToolButton(QStringLiteral("RxSpeedButtonEBD"), QStringLiteral("Easton's  Bible &Dictionary"),
+    RxSpeedButtonPrev =
+        createToolButton(QStringLiteral("RxSpeedButtonPrev"), QStringLiteral("P&revious\nChapter"),
+                         QStringLiteral("Go to Previous Chapter"));
+    RxSpeedButtonNext =
+        createToolButton(QStringLiteral("RxSpeedButtonNext"), QStringLiteral("&Next\nChapter"),
+                         QStringLiteral("Go to Next Chapter"));
+    RxSpeedButtonAbout =
+        createToolButton(QStringLiteral("RxSpeedButtonAbout"), QString(), QString());
+    RxSpeedButtonEBD = createToolButton(QStringLiteral("RxSpeedButtonEBD"),
+                                        QStringLiteral("Easton's  Bible &Dictionary"),
                                         QStringLiteral("Easton's Bible Dictionary"));
-    RxSpeedButtonMHC = createToolButton(QStringLiteral("RxSpeedButtonMHC"), QStringLiteral("&Henry's Concise Commentary"),
+    RxSpeedButtonMHC = createToolButton(QStringLiteral("RxSpeedButtonMHC"),
+                                        QStringLiteral("&Henry's Concise Commentary"),
                                         QStringLiteral("Matthew Henry's Concise Commentary"));
-    RxSpeedButtonMHCW = createToolButton(QStringLiteral("RxSpeedButtonMHCW"), QStringLiteral("Henry's &Whole Commentary"),
-                                         QStringLiteral("Matthew Henry's Commentary on the Whole Bible"));
-    RxSpeedButtonJFB = createToolButton(QStringLiteral("RxSpeedButtonJFB"), QStringLiteral("&JFB Commentary"),
-                                        QStringLiteral("Jamieson-Fausset-Brown Commentary"));
+    RxSpeedButtonMHCW = createToolButton(
+        QStringLiteral("RxSpeedButtonMHCW"), QStringLiteral("Henry's &Whole Commentary"),
+        QStringLiteral("Matthew Henry's Commentary on the Whole Bible"));
+    RxSpeedButtonJFB =
+        createToolButton(QStringLiteral("RxSpeedButtonJFB"), QStringLiteral("&JFB Commentary"),
+                         QStringLiteral("Jamieson-Fausset-Brown Commentary"));
     return PanelToolbar;
 }
 
-QToolButton* TFormBook::createToolButton(const QString& name, const QString& caption, const QString& hint)
-{
+QToolButton* TFormBook::createToolButton(const QString& name, const QString& caption,
+                                         const QString& hint) {
     auto* button = new QToolButton(PanelToolbar);
     button->setObjectName(name);
     button->setText(caption);
     button->setToolTip(hint);
     button->setAutoRaise(true);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    const int order = int(PanelToolbar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly).size()) - 1;
+    const int order =
+        int(PanelToolbar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly).size()) - 1;
     button->setGeometry(order * 80, 0, 80, 50);
     return button;
 }
 
-QStatusBar* TFormBook::createStatusBar()
-{
+QStatusBar* TFormBook::createStatusBar() {
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
@@ -171,38 +171,38 @@ QStatusBar* TFormBook::createStatusBar()
     return StatusBar1;
 }
 
-QString TFormBook::statusText(int panel) const
-{
+QString TFormBook::statusText(int panel) const {
     return m_statusPanels[panel]->text();
 }
 
-void TFormBook::setStatus(const QString& first, const QString& second, const QString& third)
-{
+void TFormBook::setStatus(const QString& first, const QString& second, const QString& third) {
     m_statusPanels[0]->setText(first);
     m_statusPanels[1]->setText(second);
     m_statusPanels[2]->setText(third);
 }
 
-QStringList TFormBook::installedVersions() const
-{
+QStringList TFormBook::installedVersions() const {
     const QDir dir(m_host.programDirectory().path());
-    const QStringList files = dir.entryList({QLatin1Char('*') + BibleSuffix},
-                                            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList files =
+        dir.entryList({QLatin1Char('*') + BibleSuffix},
+                      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     QStringList codes;
     for (const QString& file : files)
         codes << file.left(file.size() - BibleSuffix.size());
-    std::sort(codes.begin(), codes.end(),
-              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    std::sort(codes.begin(), codes.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
     return codes;
 }
 
-void TFormBook::FormCreate()
-{
+void TFormBook::FormCreate() {
     VerseRef& pending = m_host.pendingRef();
     PanelToolbar->setFixedHeight(m_host.readerToolbarHeight());
 
     ComboBoxVersion->addItems(installedVersions());
-    ComboBoxVersion->setCurrentIndex(std::max(0, int(ComboBoxVersion->findText(pending.version, Qt::MatchExactly | Qt::MatchCaseSensitive))));
+    ComboBoxVersion->setCurrentIndex(
+        std::max(0, int(ComboBoxVersion->findText(pending.version,
+                                                  Qt::MatchExactly | Qt::MatchCaseSensitive))));
 
     applyBaseStyle();
     BibleLoad();
@@ -220,8 +220,7 @@ void TFormBook::FormCreate()
 }
 
 // The background and the verse-text font are taken once, when the window opens.
-void TFormBook::applyBaseStyle()
-{
+void TFormBook::applyBaseStyle() {
     const DisplayStyle& style = m_host.displayStyle();
     QPalette colours = RxRichEdit1->palette();
     colours.setColor(QPalette::Base, style.PanelSample);
@@ -231,22 +230,21 @@ void TFormBook::applyBaseStyle()
     RxRichEdit1->document()->setDefaultFont(style.PanelSampleText.font());
 }
 
-void TFormBook::BibleLoad()
-{
+void TFormBook::BibleLoad() {
     try {
         const QString version = ComboBoxVersion->currentText();
         Tablebible.close();
         Tablebible.setTableName(version + BibleSuffix);
         Tablebible.open();
         RxSpeedButtonAbout->setText(version + QStringLiteral(" Bible &Info"));
-        RxSpeedButtonAbout->setToolTip(QStringLiteral("More Information about the ") + version + QStringLiteral(" Bible"));
+        RxSpeedButtonAbout->setToolTip(QStringLiteral("More Information about the ") + version +
+                                       QStringLiteral(" Bible"));
     } catch (const std::exception&) {
         // A version that cannot be opened leaves the table closed; the next load fails quietly.
     }
 }
 
-void TFormBook::BuildComboChapter()
-{
+void TFormBook::BuildComboChapter() {
     ComboBoxChapter->clear();
     TableChapters.setFilter(QStringLiteral("[book] = %1").arg(ComboBoxBook->currentIndex() + 1));
     if (TableChapters.eof())
@@ -255,8 +253,7 @@ void TFormBook::BuildComboChapter()
     fillNumbers(ComboBoxChapter, TableChapters.field(QStringLiteral("ChapterCount")).asInteger());
 }
 
-void TFormBook::BuildComboVerse()
-{
+void TFormBook::BuildComboVerse() {
     ComboBoxVerse->clear();
     TableVerses.setFilter(chapterFilter());
     if (TableVerses.eof())
@@ -265,13 +262,13 @@ void TFormBook::BuildComboVerse()
     fillNumbers(ComboBoxVerse, TableVerses.field(QStringLiteral("VerseCount")).asInteger());
 }
 
-QString TFormBook::chapterFilter() const
-{
-    return QStringLiteral("[book] = %1 and [chapter] = %2").arg(ComboBoxBook->currentIndex() + 1).arg(ComboBoxChapter->currentText());
+QString TFormBook::chapterFilter() const {
+    return QStringLiteral("[book] = %1 and [chapter] = %2")
+        .arg(ComboBoxBook->currentIndex() + 1)
+        .arg(ComboBoxChapter->currentText());
 }
 
-void TFormBook::ComboBoxChapterChange()
-{
+void TFormBook::ComboBoxChapterChange() {
     try {
         if (!ComboBoxBook->currentText().isEmpty() && !ComboBoxChapter->currentText().isEmpty()) {
             BusyCursor busy;
@@ -279,15 +276,15 @@ void TFormBook::ComboBoxChapterChange()
             loadChapterText();
         }
         updatePagingButtons();
-        setStatus(QStringLiteral("Done"), QStringLiteral("Chapter Count: %1").arg(ComboBoxChapter->count()),
+        setStatus(QStringLiteral("Done"),
+                  QStringLiteral("Chapter Count: %1").arg(ComboBoxChapter->count()),
                   QStringLiteral("Verse Count: %1").arg(ComboBoxVerse->count()));
     } catch (const std::exception&) {
         // A chapter that cannot be read leaves the status at "Loading...".
     }
 }
 
-void TFormBook::loadChapterText()
-{
+void TFormBook::loadChapterText() {
     BuildComboVerse();
     Tablebible.setFilter(chapterFilter());
     Tablebible.first();
@@ -300,7 +297,8 @@ void TFormBook::loadChapterText()
 
     RxRichEdit1->addLine(QString());
     RxRichEdit1->setParagraphAlignment(Qt::AlignHCenter);
-    const QString heading = ComboBoxBook->currentText() + QLatin1Char(' ') + ComboBoxChapter->currentText();
+    const QString heading =
+        ComboBoxBook->currentText() + QLatin1Char(' ') + ComboBoxChapter->currentText();
     RxRichEdit1->addLine(heading);
     RxRichEdit1->select(0, int(heading.size()) + 1);
     RxRichEdit1->setSelectionFormat(style.PanelSampleBook.charFormat());
@@ -323,13 +321,14 @@ void TFormBook::loadChapterText()
     RxRichEdit1->setCaretOffset(0);
 }
 
-void TFormBook::addVerseLines()
-{
+void TFormBook::addVerseLines() {
     const QTextCharFormat verseNumber = m_host.displayStyle().PanelSampleVerse.charFormat();
     int verses = 0;
     for (; !Tablebible.eof(); Tablebible.next()) {
-        const QString number = QString::number(Tablebible.field(QStringLiteral("verse")).asInteger());
-        RxRichEdit1->addLine(number + QStringLiteral("   ") + Tablebible.field(QStringLiteral("scripture text")).asText());
+        const QString number =
+            QString::number(Tablebible.field(QStringLiteral("verse")).asInteger());
+        RxRichEdit1->addLine(number + QStringLiteral("   ") +
+                             Tablebible.field(QStringLiteral("scripture text")).asText());
         ++verses;
         setVerseLineEnd(verses, RxRichEdit1->caretOffset());
         RxRichEdit1->select(VerseLineEnds.at(verses - 1), int(number.size()));
@@ -338,15 +337,13 @@ void TFormBook::addVerseLines()
     std::fill(VerseLineEnds.begin() + verses + 1, VerseLineEnds.end(), 0);
 }
 
-void TFormBook::setVerseLineEnd(int verse, int offset)
-{
+void TFormBook::setVerseLineEnd(int verse, int offset) {
     if (verse >= VerseLineEnds.size())
         VerseLineEnds.resize(verse + 1, 0);
     VerseLineEnds[verse] = offset;
 }
 
-void TFormBook::updatePagingButtons()
-{
+void TFormBook::updatePagingButtons() {
     const int book = ComboBoxBook->currentIndex();
     const int chapter = ComboBoxChapter->currentIndex();
     const bool genesisOne = book == 0 && chapter == 0;
@@ -354,25 +351,24 @@ void TFormBook::updatePagingButtons()
     RxSpeedButtonNext->setEnabled(genesisOne || !(book == BookCount - 1 && chapter == 21));
 }
 
-void TFormBook::ComboBoxVerseChange()
-{
+void TFormBook::ComboBoxVerseChange() {
     try {
-        if (!ComboBoxBook->currentText().isEmpty() && !ComboBoxChapter->currentText().isEmpty()
-            && !ComboBoxVerse->currentText().isEmpty() && MoveCaretOnVerseChange) {
+        if (!ComboBoxBook->currentText().isEmpty() && !ComboBoxChapter->currentText().isEmpty() &&
+            !ComboBoxVerse->currentText().isEmpty() && MoveCaretOnVerseChange) {
             BusyCursor busy;
             positionOnSelectedVerse();
         }
         MoveCaretOnVerseChange = true;
-        setWindowTitle(QStringLiteral("Passage: ") + ComboBoxBook->currentText() + QLatin1Char(' ')
-                       + ComboBoxChapter->currentText() + QLatin1Char(':') + ComboBoxVerse->currentText()
-                       + QLatin1Char(' ') + ComboBoxVersion->currentText());
+        setWindowTitle(QStringLiteral("Passage: ") + ComboBoxBook->currentText() +
+                       QLatin1Char(' ') + ComboBoxChapter->currentText() + QLatin1Char(':') +
+                       ComboBoxVerse->currentText() + QLatin1Char(' ') +
+                       ComboBoxVersion->currentText());
     } catch (const std::exception&) {
     }
 }
 
 // Moving to the end first and then back brings the verse line to the top of the view.
-void TFormBook::positionOnSelectedVerse()
-{
+void TFormBook::positionOnSelectedVerse() {
     const int index = ComboBoxVerse->currentIndex();
     if (index == 0) {
         RxRichEdit1->setCaretOffset(0);

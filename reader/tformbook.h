@@ -36,7 +36,9 @@ public:
     void ComboBoxVerseChange();
 
     QString statusText(int panel) const;
-    int verseLineEnd(int verse) const { return verse < VerseLineEnds.size() ? VerseLineEnds.at(verse) : 0; }
+    int verseLineEnd(int verse) const {
+        return verse < VerseLineEnds.size() ? VerseLineEnds.at(verse) : 0;
+    }
     int chapterEndOffset() const { return ChapterEndOffset; }
 
     QComboBox* ComboBoxVersion = nullptr;

@@ -2,8 +2,7 @@
 
 #include <QTextCharFormat>
 
-QFont StyledFont::font() const
-{
+QFont StyledFont::font() const {
     QFont result(face, pointSize);
     result.setBold(bold);
     result.setItalic(italic);
@@ -12,8 +11,7 @@ QFont StyledFont::font() const
     return result;
 }
 
-QTextCharFormat StyledFont::charFormat() const
-{
+QTextCharFormat StyledFont::charFormat() const {
     QTextCharFormat format;
     format.setFont(font(), QTextCharFormat::FontPropertiesAll);
     format.setForeground(color);

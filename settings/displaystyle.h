@@ -23,8 +23,16 @@ struct StyledFont {
 // How reader windows show their text. The members are named after the sample
 // panels of the main window that hold them.
 struct DisplayStyle {
-    QColor PanelSample = Qt::white;                                                     // background
-    StyledFont PanelSampleBook{QStringLiteral("Times New Roman"), 14, true, false, false, false, QColor(0x80, 0, 0)}; // heading
-    StyledFont PanelSampleVerse{QStringLiteral("Times New Roman"), 12, true, false, false, false, Qt::blue};        // verse number
-    StyledFont PanelSampleText{QStringLiteral("MS Sans Serif"), 10, false, false, false, false, Qt::black};         // verse text
+    QColor PanelSample = Qt::white; // background
+    StyledFont PanelSampleBook{QStringLiteral("Times New Roman"),
+                               14,
+                               true,
+                               false,
+                               false,
+                               false,
+                               QColor(0x80, 0, 0)}; // heading
+    StyledFont PanelSampleVerse{
+        QStringLiteral("Times New Roman"), 12, true, false, false, false, Qt::blue}; // verse number
+    StyledFont PanelSampleText{
+        QStringLiteral("MS Sans Serif"), 10, false, false, false, false, Qt::black}; // verse text
 };

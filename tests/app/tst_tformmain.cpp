@@ -1,0 +1,217 @@
+#include "biblefixture.h"
+#include "dataerror.h"
+#include "richtextview.h"
+#include "table.h"
+#include "testmain.h"
+#include "tformbook.h"
+#include "tformmain.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
+
+#include <memory>
+
+class TestTFormMain : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void emptyListOpensGenesisAndNoticeShowsOnce();
+    void threeReadersComeBackInStackingOrder();
+    void blankVersionRestoresAsKJV();
+    void lockedSettingsReportedOnceAndProgramEnds();
+    void handOffOpensEveryPassage();
+    void badIntegerDropsTheRestOfTheFile();
+    void failedRenameNeverReadsTwice();
+
+private:
+    std::unique_ptr<TFormMain> startMain();
+    static QList<TFormBook*> readers(const TFormMain& main);
+    static QStringList captions(const TFormMain& main);
+    void writeHandOff(const QByteArray& lines);
+
+    std::unique_ptr<BibleFixture> m_dir;
+};
+
+void TestTFormMain::init() {
+    scriptedPrompt().clear();
+    m_dir = std::make_unique<BibleFixture>();
+}
+
+void TestTFormMain::cleanup() {
+    m_dir.reset();
+}
+
+std::unique_ptr<TFormMain> TestTFormMain::startMain() {
+    auto main = std::make_unique<TFormMain>(m_dir->programDirectory(), scriptedPrompt());
+    // Driven by hand, tick by tick.
+    main->TimerStartup->stop();
+    main->TimerParameterFile->stop();
+    main->resize(1000, 800);
+    main->show();
+    if (!QTest::qWaitForWindowExposed(main.get()))
+        qWarning("main window not exposed");
+    return main;
+}
+
+QList<TFormBook*> TestTFormMain::readers(const TFormMain& main) {
+    QList<TFormBook*> result;
+    for (QMdiSubWindow* window : main.mdiArea()->subWindowList(QMdiArea::CreationOrder)) {
+        if (auto* book = qobject_cast<TFormBook*>(window->widget()))
+            result << book;
+    }
+    return result;
+}
+
+QStringList TestTFormMain::captions(const TFormMain& main) {
+    QStringList result;
+    for (const TFormBook* book : readers(main))
+        result << book->windowTitle();
+    return result;
+}
+
+void TestTFormMain::writeHandOff(const QByteArray& lines) {
+    m_dir->writeFile(QStringLiteral("param.txt"), lines);
+}
+
+void TestTFormMain::emptyListOpensGenesisAndNoticeShowsOnce() {
+    auto main = startMain();
+    main->TimerStartupTimer();
+    QCOMPARE(readers(*main).size(), 1);
+    // "KJV" matches no version exactly ("kjv", "ABC"): the first sorted one opens.
+    QCOMPARE(captions(*main), QStringList{QStringLiteral("Passage: Genesis 1:1 ABC")});
+    QCOMPARE(main->PendingRef, (VerseRef{QStringLiteral("KJV"), 1, 1, 1}));
+    const QStringList notices = scriptedPrompt().messages(ScriptedPrompt::Kind::Information);
+    QCOMPARE(notices.size(), 1);
+    QVERIFY(notices.first().startsWith(
+        QStringLiteral("Your current settings will use Internet Explorer")));
+    QCOMPARE(main->EditFirstTime, QStringLiteral("False"));
+    QVERIFY(!main->TimerStartup->isActive());
+
+    main->SaveandCloseBooks();
+    main->TimerStartup->start();
+    main->TimerStartupTimer();
+    QCOMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Information).size(), 1);
+}
+
+void TestTFormMain::threeReadersComeBackInStackingOrder() {
+    const QList<VerseRef> passages{{QStringLiteral("kjv"), 43, 3, 16},
+                                   {QStringLiteral("ABC"), 43, 3, 5},
+                                   {QStringLiteral("kjv"), 19, 119, 150}};
+    QStringList before;
+    {
+        auto main = startMain();
+        for (const VerseRef& passage : passages) {
+            main->PendingRef = passage;
+            main->OpenReaderAt();
+        }
+        // The second is activated last: it was in front, and must be again.
+        QMdiSubWindow* second = main->mdiArea()->subWindowList(QMdiArea::CreationOrder).at(1);
+        main->mdiArea()->setActiveSubWindow(second);
+        before = captions(*main);
+        main->close();
+        QVERIFY(readers(*main).isEmpty() ||
+                QTest::qWaitFor([&] { return readers(*main).isEmpty(); }));
+    }
+    {
+        Table saved(m_dir->programDirectory());
+        saved.setTableName(QStringLiteral("settings.db"));
+        saved.setIndexFieldNames(QStringLiteral("Order"));
+        saved.open();
+        QList<VerseRef> rows;
+        for (saved.first(); !saved.eof(); saved.next()) {
+            QCOMPARE(saved.field(QStringLiteral("Order")).asInteger(), int(rows.size()));
+            QVERIFY(saved.field(QStringLiteral("width")).asInteger() > 0);
+            rows << VerseRef{saved.field(QStringLiteral("version")).asText(),
+                             saved.field(QStringLiteral("book")).asInteger(),
+                             saved.field(QStringLiteral("chapter")).asInteger(),
+                             saved.field(QStringLiteral("verse")).asInteger()};
+        }
+        QCOMPARE(rows, (QList<VerseRef>{passages.at(0), passages.at(2), passages.at(1)}));
+    }
+    auto main = startMain();
+    main->TimerStartupTimer();
+    QCOMPARE(captions(*main), (QStringList{before.at(0), before.at(2), before.at(1)}));
+    QCOMPARE(main->mdiArea()->activeSubWindow()->widget()->windowTitle(), before.at(1));
+}
+
+void TestTFormMain::blankVersionRestoresAsKJV() {
+    QFile::remove(m_dir->filePath(QStringLiteral("settings.db")));
+    m_dir->createTable(
+        QStringLiteral("settings.db"),
+        QStringLiteral(
+            "\"Order\" INTEGER, version TEXT, book INTEGER, chapter INTEGER, verse INTEGER, "
+            "top INTEGER, \"left\" INTEGER, height INTEGER, width INTEGER"),
+        {{0, QString(QLatin1String("")), 43, 3, 16, 0, 0, 100, 100}});
+    auto main = startMain();
+    main->TimerStartupTimer();
+    QCOMPARE(main->PendingRef.version, QStringLiteral("KJV"));
+    QCOMPARE(captions(*main), QStringList{QStringLiteral("Passage: John 3:16 ABC")});
+}
+
+void TestTFormMain::lockedSettingsReportedOnceAndProgramEnds() {
+    Table other(m_dir->programDirectory());
+    other.setTableName(QStringLiteral("settings.db"));
+    other.setExclusive(true);
+    other.open();
+
+    auto main = startMain();
+    QCOMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Error).size(), 1);
+    main->TimerStartup->start();
+    main->TimerStartupTimer();
+    QVERIFY(!main->TimerStartup->isActive());
+    QCOMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Error).size(), 1);
+    QCOMPARE(readers(*main).size(), 1);
+
+    QVERIFY(main->close());
+    QVERIFY(!main->isVisible());
+    QCOMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Error).size(), 2);
+}
+
+void TestTFormMain::handOffOpensEveryPassage() {
+    auto main = startMain();
+    writeHandOff("kjv|John+3:16,18\r\nRuth+2:\r\n");
+    main->TimerParameterFileTimer();
+    QCOMPARE(captions(*main), (QStringList{QStringLiteral("Passage: John 3:16 kjv"),
+                                           QStringLiteral("Passage: John 3:18 kjv"),
+                                           QStringLiteral("Passage: Ruth 2:18 kjv")}));
+    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("param.txt"))));
+    QVERIFY(QFile::exists(m_dir->filePath(QStringLiteral("~param.txt"))));
+    main->TimerParameterFileTimer();
+    QCOMPARE(readers(*main).size(), 3);
+}
+
+void TestTFormMain::badIntegerDropsTheRestOfTheFile() {
+    auto main = startMain();
+    writeHandOff("kjv|John+3:16,x,18\r\nGen+1:1\r\n");
+    try {
+        main->TimerParameterFileTimer();
+        QFAIL("no error raised");
+    } catch (const DataError& error) {
+        QCOMPARE(error.message(), QStringLiteral("'x' is not a valid integer value"));
+    }
+    QCOMPARE(captions(*main), QStringList{QStringLiteral("Passage: John 3:16 kjv")});
+    main->TimerParameterFileTimer();
+    QCOMPARE(readers(*main).size(), 1);
+}
+
+void TestTFormMain::failedRenameNeverReadsTwice() {
+    auto main = startMain();
+    writeHandOff("kjv|John+3:16\r\n");
+    // A "~param.txt" that can be neither deleted nor replaced.
+    m_dir->writeFile(QStringLiteral("~param.txt/keep"), "kjv|Gen+1:1\r\n");
+    main->TimerParameterFileTimer();
+    main->TimerParameterFileTimer();
+    QCOMPARE(readers(*main).size(), 0);
+    QVERIFY(QDir(m_dir->filePath(QStringLiteral("~param.txt"))).removeRecursively());
+    main->TimerParameterFileTimer();
+    QCOMPARE(captions(*main), QStringList{QStringLiteral("Passage: John 3:16 kjv")});
+}
+
+VELLAMOR_TEST_MAIN(TestTFormMain)
+#include "tst_tformmain.moc"

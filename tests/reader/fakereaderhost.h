@@ -1,0 +1,20 @@
+#pragma once
+
+#include "biblefixture.h"
+#include "displaystyle.h"
+#include "readerhost.h"
+
+// A reader's owner for tests: a fixture program directory and default settings.
+class FakeReaderHost : public ReaderHost {
+public:
+    ProgramDirectory programDirectory() const override { return fixture.programDirectory(); }
+    VerseRef& pendingRef() override { return pending; }
+    const DisplayStyle& displayStyle() const override { return style; }
+    int readerToolbarHeight() const override { return toolbarHeight; }
+    void setReaderToolbarHeight(int height) override { toolbarHeight = height; }
+
+    BibleFixture fixture;
+    VerseRef pending{QStringLiteral("kjv"), 1, 1, 1};
+    DisplayStyle style;
+    int toolbarHeight = 51;
+};

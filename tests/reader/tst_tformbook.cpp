@@ -1,0 +1,246 @@
+#include "dataerror.h"
+#include "fakereaderhost.h"
+#include "richtextview.h"
+#include "testmain.h"
+#include "tformbook.h"
+
+#include <QComboBox>
+#include <QMdiArea>
+#include <QTextBlock>
+#include <QToolButton>
+
+#include <memory>
+
+class TestTFormBook : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void chapterTextAndStyles();
+    void positioning_data();
+    void positioning();
+    void outsideTheBooks_data();
+    void outsideTheBooks();
+    void versionChoice_data();
+    void versionChoice();
+    void versionLackingTheChapter();
+    void pagingButtons_data();
+    void pagingButtons();
+    void openingResetsPendingPassage();
+    void missingKingJamesTableFailsCreation();
+
+private:
+    TFormBook* openAt(const VerseRef& passage);
+    static QTextCharFormat formatAt(const QTextDocument* document, int position);
+
+    std::unique_ptr<FakeReaderHost> m_host;
+    std::unique_ptr<QMdiArea> m_area;
+};
+
+void TestTFormBook::init() {
+    m_host = std::make_unique<FakeReaderHost>();
+    m_area = std::make_unique<QMdiArea>();
+    m_area->resize(800, 600);
+    m_area->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_area.get()));
+}
+
+void TestTFormBook::cleanup() {
+    m_area.reset();
+    m_host.reset();
+}
+
+TFormBook* TestTFormBook::openAt(const VerseRef& passage) {
+    m_host->pending = passage;
+    return TFormBook::open(*m_host, *m_area);
+}
+
+QTextCharFormat TestTFormBook::formatAt(const QTextDocument* document, int position) {
+    QTextCursor cursor(const_cast<QTextDocument*>(document));
+    cursor.setPosition(position + 1); // the format of the character before the cursor
+    return cursor.charFormat();
+}
+
+void TestTFormBook::chapterTextAndStyles() {
+    TFormBook* book = openAt({QStringLiteral("kjv"), 43, 3, 16});
+    const QTextDocument* text = book->RxRichEdit1->document();
+
+    QStringList lines;
+    for (QTextBlock block = text->begin(); block.isValid(); block = block.next())
+        lines << block.text();
+    QCOMPARE(lines.size(), 3 + 36 + 1);
+    QCOMPARE(lines.mid(0, 3), (QStringList{QString(), QStringLiteral("John 3"), QString()}));
+    QCOMPARE(lines.at(3 + 15), QStringLiteral("16   ") + BibleFixture::verseText(43, 3, 16));
+    QCOMPARE(lines.last(), QStringLiteral("***"));
+    QVERIFY(!text->toPlainText().endsWith(QLatin1Char('\n')));
+
+    const QList<Qt::Alignment> alignments{Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignHCenter,
+                                          Qt::AlignLeft};
+    for (int i = 0; i < alignments.size(); ++i)
+        QCOMPARE(text->findBlockByNumber(i).blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+                 alignments.at(i));
+    QCOMPARE(text->lastBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+             Qt::AlignHCenter);
+    QVERIFY(qAbs(text->lastBlock().blockFormat().leftMargin() - 5 * 96.0 / 72) < 0.01);
+    QVERIFY(qAbs(text->lastBlock().blockFormat().rightMargin() - 5 * 96.0 / 72) < 0.01);
+
+    const DisplayStyle& style = m_host->style;
+    const QTextCharFormat heading = formatAt(text, text->findBlockByNumber(1).position());
+    QCOMPARE(heading.font().family(), style.PanelSampleBook.face);
+    QCOMPARE(heading.font().pointSize(), 14);
+    QVERIFY(heading.font().bold());
+    QCOMPARE(heading.foreground().color(), QColor(0x80, 0, 0));
+    QVERIFY(formatAt(text, 0).font().bold()); // the first line's break
+
+    const int verseLine = text->findBlockByNumber(3 + 15).position();
+    const QTextCharFormat number = formatAt(text, verseLine + 1);
+    QCOMPARE(number.font().pointSize(), 12);
+    QVERIFY(number.font().bold());
+    QCOMPARE(number.foreground().color(), QColor(Qt::blue));
+    const QTextCharFormat verseText = formatAt(text, verseLine + 6);
+    QVERIFY(!verseText.font().bold());
+    QVERIFY(verseText.foreground().color() != QColor(Qt::blue));
+
+    QCOMPARE(book->windowTitle(), QStringLiteral("Passage: John 3:16 kjv"));
+    QCOMPARE(book->statusText(0), QStringLiteral("Done"));
+    QCOMPARE(book->statusText(1), QStringLiteral("Chapter Count: 21"));
+    QCOMPARE(book->statusText(2), QStringLiteral("Verse Count: 36"));
+    QCOMPARE(book->ComboBoxVerse->currentText(), QStringLiteral("16"));
+    QVERIFY(book->RxRichEdit1->isReadOnly());
+}
+
+void TestTFormBook::positioning_data() {
+    QTest::addColumn<int>("book");
+    QTest::addColumn<int>("chapter");
+    QTest::addColumn<int>("verse");
+
+    QTest::newRow("verse 1 shows the heading") << 43 << 3 << 1;
+    QTest::newRow("John 3:16") << 43 << 3 << 16;
+    QTest::newRow("deep in Psalm 119") << 19 << 119 << 150;
+    QTest::newRow("past 176 verses") << 19 << 120 << 190;
+    QTest::newRow("last verse, text ends before a full view") << 19 << 119 << 176;
+}
+
+void TestTFormBook::positioning() {
+    QFETCH(int, book);
+    QFETCH(int, chapter);
+    QFETCH(int, verse);
+
+    TFormBook* reader = openAt({QStringLiteral("kjv"), book, chapter, verse});
+    RichTextView* view = reader->RxRichEdit1;
+    const int verseStart = verse == 1 ? 0 : reader->verseLineEnd(verse - 1);
+    QCOMPARE(view->caretOffset(), verseStart);
+    QCOMPARE(reader->verseLineEnd(0), verseStart);
+    QCOMPARE(reader->ComboBoxVerse->currentIndex(), verse - 1);
+    const int verseLine = view->lineOfOffset(verseStart);
+    if (verse == BibleFixture::verseCount(book, chapter)) {
+        // Near the end the view stops scrolling at the last line; the verse is in view.
+        QVERIFY(view->firstVisibleLine() <= verseLine);
+        QVERIFY(view->lineOfOffset(view->offsetAt(QPoint(1, view->viewport()->height() - 2))) >=
+                verseLine);
+    } else {
+        QCOMPARE(view->firstVisibleLine(), verseLine);
+    }
+    QCOMPARE(reader->verseLineEnd(BibleFixture::verseCount(book, chapter)),
+             reader->chapterEndOffset() - 3);
+}
+
+void TestTFormBook::outsideTheBooks_data() {
+    QTest::addColumn<int>("book");
+    QTest::addColumn<int>("chapter");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("chapterCount");
+
+    QTest::newRow("book 0") << 0 << 1 << QStringLiteral("Passage:  : kjv")
+                            << QStringLiteral("Chapter Count: 0");
+    QTest::newRow("book 67") << 67 << 1 << QStringLiteral("Passage:  : kjv")
+                             << QStringLiteral("Chapter Count: 0");
+    QTest::newRow("chapter beyond the book") << 1 << 51 << QStringLiteral("Passage: Genesis : kjv")
+                                             << QStringLiteral("Chapter Count: 50");
+}
+
+void TestTFormBook::outsideTheBooks() {
+    QFETCH(int, book);
+    QFETCH(int, chapter);
+    QFETCH(QString, caption);
+    QFETCH(QString, chapterCount);
+
+    TFormBook* reader = openAt({QStringLiteral("kjv"), book, chapter, 1});
+    QCOMPARE(reader->RxRichEdit1->textLength(), 0);
+    QCOMPARE(reader->statusText(0), QStringLiteral("Done"));
+    QCOMPARE(reader->statusText(1), chapterCount);
+    QCOMPARE(reader->statusText(2), QStringLiteral("Verse Count: 0"));
+    QCOMPARE(reader->windowTitle(), caption);
+}
+
+void TestTFormBook::versionChoice_data() {
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("exact code") << QStringLiteral("kjv") << QStringLiteral("kjv");
+    QTest::newRow("second version") << QStringLiteral("ABC") << QStringLiteral("ABC");
+    QTest::newRow("KJV is not kjv: first in sorted order")
+        << QStringLiteral("KJV") << QStringLiteral(".hidden");
+    QTest::newRow("unknown code") << QStringLiteral("web") << QStringLiteral(".hidden");
+}
+
+void TestTFormBook::versionChoice() {
+    QFETCH(QString, asked);
+    QFETCH(QString, shown);
+
+    m_host->fixture.writeFile(QStringLiteral(".hiddenbible.db"));
+    TFormBook* reader = openAt({asked, 43, 3, 16});
+    QStringList versions;
+    for (int i = 0; i < reader->ComboBoxVersion->count(); ++i)
+        versions << reader->ComboBoxVersion->itemText(i);
+    QCOMPARE(versions, (QStringList{QStringLiteral(".hidden"), QStringLiteral("ABC"),
+                                    QStringLiteral("kjv")}));
+    QCOMPARE(reader->ComboBoxVersion->currentText(), shown);
+}
+
+void TestTFormBook::versionLackingTheChapter() {
+    TFormBook* reader = openAt({QStringLiteral("ABC"), 1, 1, 1});
+    QCOMPARE(reader->RxRichEdit1->document()->toPlainText(), QStringLiteral("\nGenesis 1\n\n***"));
+    QCOMPARE(reader->statusText(2), QStringLiteral("Verse Count: 3"));
+    QCOMPARE(reader->RxSpeedButtonAbout->text(), QStringLiteral("ABC Bible &Info"));
+    QCOMPARE(reader->RxSpeedButtonAbout->toolTip(),
+             QStringLiteral("More Information about the ABC Bible"));
+}
+
+void TestTFormBook::pagingButtons_data() {
+    QTest::addColumn<int>("book");
+    QTest::addColumn<int>("chapter");
+    QTest::addColumn<bool>("previous");
+    QTest::addColumn<bool>("next");
+
+    QTest::newRow("Genesis 1") << 1 << 1 << false << true;
+    QTest::newRow("Revelation 22") << 66 << 22 << true << false;
+    QTest::newRow("John 3") << 43 << 3 << true << true;
+}
+
+void TestTFormBook::pagingButtons() {
+    QFETCH(int, book);
+    QFETCH(int, chapter);
+    QFETCH(bool, previous);
+    QFETCH(bool, next);
+
+    TFormBook* reader = openAt({QStringLiteral("kjv"), book, chapter, 1});
+    QCOMPARE(reader->RxSpeedButtonPrev->isEnabled(), previous);
+    QCOMPARE(reader->RxSpeedButtonNext->isEnabled(), next);
+}
+
+void TestTFormBook::openingResetsPendingPassage() {
+    openAt({QStringLiteral("ABC"), 43, 3, 16});
+    QCOMPARE(m_host->pending, (VerseRef{QStringLiteral("ABC"), 1, 1, 1}));
+}
+
+void TestTFormBook::missingKingJamesTableFailsCreation() {
+    QFile::remove(m_host->fixture.filePath(QStringLiteral("kjvbible.db")));
+    m_host->pending = {QStringLiteral("ABC"), 43, 3, 16};
+    QVERIFY_THROWS_EXCEPTION(DataError, std::make_unique<TFormBook>(*m_host));
+}
+
+VELLAMOR_TEST_MAIN(TestTFormBook)
+#include "tst_tformbook.moc"

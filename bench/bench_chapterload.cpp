@@ -1,0 +1,60 @@
+// Chapter load in a reader window, offscreen, layout included: Psalm 119 (176
+// verses) and John 3, each the median of many loads.
+
+#include "application.h"
+#include "benchsupport.h"
+#include "displaystyle.h"
+#include "readerhost.h"
+#include "richtextview.h"
+#include "tformbook.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QComboBox>
+#include <QMdiArea>
+
+namespace {
+
+class BenchHost : public ReaderHost {
+public:
+    ProgramDirectory programDirectory() const override {
+        return ProgramDirectory(builtProgramDirectory());
+    }
+    VerseRef& pendingRef() override { return pending; }
+    const DisplayStyle& displayStyle() const override { return style; }
+    int readerToolbarHeight() const override { return 51; }
+    void setReaderToolbarHeight(int) override {}
+
+    VerseRef pending{QStringLiteral("kjv"), 1, 1, 1};
+    DisplayStyle style;
+};
+
+QList<double> timeLoads(TFormBook& book, int bookIndex, int chapterIndex, int runs) {
+    QList<double> times;
+    book.ComboBoxBook->setCurrentIndex(bookIndex);
+    book.BuildComboChapter();
+    for (int run = 0; run < runs; ++run) {
+        const qint64 start = monotonicNanoseconds();
+        book.ComboBoxChapter->setCurrentIndex(chapterIndex);
+        book.ComboBoxChapterChange();
+        book.RxRichEdit1->lineCount(); // every line laid out
+        times << (monotonicNanoseconds() - start) / 1e6;
+    }
+    return times;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    Application app(argc, argv);
+    app.setPrompt(std::make_unique<SilentPrompt>());
+    BenchHost host;
+    QMdiArea area;
+    area.resize(1000, 700);
+    area.show();
+    TFormBook* book = TFormBook::open(host, area);
+    timeLoads(*book, 0, 0, 20); // warm-up
+    report(QStringLiteral("chapter load, Psalm 119"), timeLoads(*book, 18, 118, 200));
+    report(QStringLiteral("chapter load, John 3"), timeLoads(*book, 42, 2, 200));
+    return 0;
+}

@@ -1,0 +1,170 @@
+// Start-up and hand-off, as a user meets them:
+//  - from process start to Genesis 1 shown, with an empty saved window list and
+//    with ten saved windows;
+//  - from a second start with a passage to its reader window shown.
+// The parent process starts this program again as a child (BENCH_CHILD set) that
+// runs the main window and prints, on the monotonic clock, when the readers show.
+
+#include "application.h"
+#include "benchsupport.h"
+#include "table.h"
+#include "tablerewrite.h"
+#include "tformmain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+constexpr int Runs = 15;
+
+void printNow(const char* what) {
+    QTextStream(stdout) << what << ' ' << monotonicNanoseconds() << Qt::endl;
+}
+
+// Child: the main window as the program runs it; prints when every saved reader shows.
+int runChild(Application& app, const QString& mode) {
+    QLockFile instance(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
+                       QStringLiteral("/Vellamor.lock"));
+    instance.tryLock(0);
+    TFormMain main(ProgramDirectory(qEnvironmentVariable("BENCH_DIR")), app.prompt());
+    main.EditFirstTime = QStringLiteral("False");
+    main.show();
+    const int expected = qEnvironmentVariableIntValue("BENCH_WINDOWS");
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &app, [&] {
+        if (main.mdiArea()->subWindowList().size() < std::max(1, expected) ||
+            !main.windowHandle()->isExposed())
+            return;
+        poll.stop();
+        printNow("shown");
+        if (mode == QLatin1String("startup"))
+            app.quit();
+    });
+    poll.start(0);
+    QObject::connect(main.mdiArea(), &QMdiArea::subWindowActivated, &app,
+                     [&](QMdiSubWindow* window) {
+                         if (window && !poll.isActive())
+                             QTimer::singleShot(0, &app, [] { printNow("reader"); });
+                     });
+    return app.exec();
+}
+
+void writeSavedWindows(const QString& dir, int count) {
+    Table settings{ProgramDirectory(dir)};
+    settings.setTableName(QStringLiteral("settings.db"));
+    settings.open();
+    TableRewrite rewrite(settings);
+    for (int n = 0; n < count; ++n) {
+        rewrite.append();
+        rewrite.setValue(QStringLiteral("Order"), n);
+        rewrite.setValue(QStringLiteral("version"), QStringLiteral("kjv"));
+        rewrite.setValue(QStringLiteral("book"), 19);
+        rewrite.setValue(QStringLiteral("chapter"), 100 + n);
+        rewrite.setValue(QStringLiteral("verse"), 1);
+        rewrite.post();
+    }
+    rewrite.commit();
+}
+
+QProcessEnvironment childEnvironment(const QString& dir, const QString& runtime,
+                                     const QString& mode, int windows) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    environment.insert(QStringLiteral("BENCH_DIR"), dir);
+    environment.insert(QStringLiteral("BENCH_CHILD"), mode);
+    environment.insert(QStringLiteral("BENCH_WINDOWS"), QString::number(windows));
+    return environment;
+}
+
+qint64 readStamp(QProcess& process, const QByteArray& what) {
+    while (process.waitForReadyRead(10000) || process.canReadLine()) {
+        while (process.canReadLine()) {
+            const QList<QByteArray> words = process.readLine().trimmed().split(' ');
+            if (words.size() == 2 && words.first() == what)
+                return words.last().toLongLong();
+        }
+    }
+    return -1;
+}
+
+QList<double> startUps(const QString& dir, const QString& runtime, int windows) {
+    writeSavedWindows(dir, windows);
+    QList<double> times;
+    for (int run = 0; run < Runs; ++run) {
+        QProcess child;
+        child.setProcessEnvironment(
+            childEnvironment(dir, runtime, QStringLiteral("startup"), windows));
+        const qint64 start = monotonicNanoseconds();
+        child.start(QCoreApplication::applicationFilePath(), {});
+        const qint64 shown = readStamp(child, "shown");
+        child.waitForFinished();
+        if (shown > 0)
+            times << (shown - start) / 1e6;
+    }
+    return times;
+}
+
+QList<double> handOffs(const QString& dir, const QString& runtime) {
+    writeSavedWindows(dir, 0);
+    QProcess running;
+    running.setProcessEnvironment(childEnvironment(dir, runtime, QStringLiteral("handoff"), 1));
+    running.start(QCoreApplication::applicationFilePath(), {});
+    readStamp(running, "shown");
+    QList<double> times;
+    for (int run = 0; run < Runs; ++run) {
+        QProcess second;
+        second.setProcessEnvironment(childEnvironment(dir, runtime, QString(), 0));
+        const qint64 start = monotonicNanoseconds();
+        second.start(QDir(dir).filePath(QStringLiteral("vellamor")),
+                     {QStringLiteral("kjv|John+3:16")});
+        second.waitForFinished();
+        const qint64 shown = readStamp(running, "reader");
+        if (shown > 0)
+            times << (shown - start) / 1e6;
+    }
+    running.kill();
+    running.waitForFinished();
+    return times;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const QString mode = qEnvironmentVariable("BENCH_CHILD");
+    if (!mode.isEmpty()) {
+        Application app(argc, argv);
+        app.setPrompt(std::make_unique<SilentPrompt>());
+        return runChild(app, mode);
+    }
+
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    QTemporaryDir runtime;
+    const QDir built(builtProgramDirectory());
+    for (const QString& file :
+         {QStringLiteral("kjvbible.db"), QStringLiteral("webbible.db"),
+          QStringLiteral("rv1909bible.db"), QStringLiteral("Chapters.db"),
+          QStringLiteral("Verses.db"), QStringLiteral("settings.db"), QStringLiteral("vellamor")}) {
+        QFile::copy(built.filePath(file), dir.filePath(file));
+    }
+    QFile::setPermissions(dir.filePath(QStringLiteral("settings.db")),
+                          QFile::ReadOwner | QFile::WriteOwner);
+    report(QStringLiteral("start-up to Genesis 1 shown, empty saved list"),
+           startUps(dir.path(), runtime.path(), 0));
+    report(QStringLiteral("start-up with 10 saved windows shown"),
+           startUps(dir.path(), runtime.path(), 10));
+    report(QStringLiteral("hand-off, second start to its reader shown"),
+           handOffs(dir.path(), runtime.path()));
+    return 0;
+}

@@ -1,0 +1,34 @@
+#include "benchsupport.h"
+
+#include <QTextStream>
+
+#include <algorithm>
+#include <ctime>
+
+void SilentPrompt::error(QWidget*, const QString& text) {
+    QTextStream(stderr) << "error: " << text << "\n";
+}
+
+qint64 monotonicNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+double median(QList<double> values) {
+    std::sort(values.begin(), values.end());
+    const qsizetype middle = values.size() / 2;
+    return values.size() % 2 ? values.at(middle) : (values.at(middle - 1) + values.at(middle)) / 2;
+}
+
+void report(const QString& name, const QList<double>& milliseconds) {
+    const auto [low, high] = std::minmax_element(milliseconds.begin(), milliseconds.end());
+    QTextStream(stdout) << name << ": median " << QString::number(median(milliseconds), 'f', 2)
+                        << " ms (min " << QString::number(*low, 'f', 2) << ", max "
+                        << QString::number(*high, 'f', 2) << ", " << milliseconds.size()
+                        << " runs)\n";
+}
+
+QString builtProgramDirectory() {
+    return QStringLiteral(PROGRAM_DIR);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "prompt.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// Answers every prompt at once, so nothing waits on a person.
+class SilentPrompt : public Prompt {
+public:
+    void information(QWidget*, const QString&) override {}
+    void error(QWidget*, const QString& text) override;
+    QString saveFileName(QWidget*, const FileRequest&) override { return {}; }
+    QString openFileName(QWidget*, const FileRequest&) override { return {}; }
+    bool print(QWidget*, QPrinter&) override { return false; }
+};
+
+// Nanoseconds on the monotonic clock, comparable between processes of one machine.
+qint64 monotonicNanoseconds();
+
+double median(QList<double> values);
+
+// Prints "name: median X ms (min Y, max Z, n runs)".
+void report(const QString& name, const QList<double>& milliseconds);
+
+// The program directory the build made.
+QString builtProgramDirectory();

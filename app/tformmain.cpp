@@ -7,6 +7,7 @@
 #include "tablerewrite.h"
 #include "tformbook.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
@@ -47,6 +48,10 @@ TFormMain::TFormMain(const ProgramDirectory& directory, Prompt& prompt, QWidget*
     m_mdiArea->setBackground(Qt::white);
     setCentralWidget(m_mdiArea);
 
+    Print1 = new QAction(QStringLiteral("&Print Chapter"), this);
+    Print1->setObjectName(QStringLiteral("Print1"));
+    Print1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+
     TableChapters.setTableName(QStringLiteral("Chapters.db"));
     TableChapters.setIndexName(QStringLiteral("IDX_BookAbbr"));
     TableChapters.setReadOnly(true);
@@ -86,6 +91,10 @@ bool TFormMain::openSettingsTable() {
         m_settingsFailureReported = true;
         return false;
     }
+}
+
+void TFormMain::setPrintChapterEnabled(bool enabled) {
+    Print1->setEnabled(enabled);
 }
 
 void TFormMain::OpenReaderAt() {

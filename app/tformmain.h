@@ -9,6 +9,7 @@
 #include <QMainWindow>
 
 class Prompt;
+class QAction;
 class QMdiArea;
 class QTimer;
 
@@ -33,6 +34,7 @@ public:
     const DisplayStyle& displayStyle() const override { return m_displayStyle; }
     int readerToolbarHeight() const override { return Labelbooktoolbarheight; }
     void setReaderToolbarHeight(int height) override { Labelbooktoolbarheight = height; }
+    void setPrintChapterEnabled(bool enabled) override;
 
     QMdiArea* mdiArea() const { return m_mdiArea; }
 
@@ -43,6 +45,7 @@ public:
     int Labelbooktoolbarheight = 51;
     QTimer* TimerStartup = nullptr;
     QTimer* TimerParameterFile = nullptr;
+    QAction* Print1 = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

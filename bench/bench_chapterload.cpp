@@ -23,6 +23,7 @@ public:
     const DisplayStyle& displayStyle() const override { return style; }
     int readerToolbarHeight() const override { return 51; }
     void setReaderToolbarHeight(int) override {}
+    void setPrintChapterEnabled(bool) override {}
 
     VerseRef pending{QStringLiteral("kjv"), 1, 1, 1};
     DisplayStyle style;

@@ -4,6 +4,8 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <algorithm>
+
 namespace {
 
 qreal pointsToPixels(qreal points) {
@@ -39,6 +41,12 @@ RichTextView::RichTextView(QWidget* parent)
     colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
                      colours.color(QPalette::Active, QPalette::HighlightedText));
     setPalette(colours);
+    const auto forgetLines = [this] {
+        m_linesValid = false;
+    };
+    connect(document(), &QTextDocument::contentsChanged, this, forgetLines);
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            forgetLines);
 }
 
 QTextCursor& RichTextView::caret() {
@@ -129,44 +137,44 @@ void RichTextView::endBulkUpdate() {
     setUpdatesEnabled(true);
 }
 
-int RichTextView::lineCount() const {
+const QVector<int>& RichTextView::lineStarts() const {
+    if (m_linesValid && m_linesWidth == document()->textWidth())
+        return m_lineStarts;
+    m_lineStarts.clear();
     int lines = 0;
-    const QTextBlock last = document()->lastBlock();
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        if (block == last && block.length() <= 1)
-            break;
+        m_lineStarts.append(lines);
         lines += displayedLines(block);
     }
-    return lines;
+    m_lineStarts.append(lines);
+    m_linesValid = true;
+    m_linesWidth = document()->textWidth();
+    return m_lineStarts;
 }
 
-int RichTextView::linesBefore(const QTextBlock& target) const {
-    int lines = 0;
-    for (QTextBlock block = document()->begin(); block.isValid() && block != target;
-         block = block.next())
-        lines += displayedLines(block);
-    return lines;
+int RichTextView::lineCount() const {
+    const bool emptyLast = document()->lastBlock().length() <= 1;
+    return lineStarts().last() - (emptyLast ? 1 : 0);
 }
 
 int RichTextView::lineOfOffset(int offset) const {
     const QTextBlock block = document()->findBlock(qBound(0, offset, textLength()));
+    const int first = lineStarts().at(block.blockNumber());
     const QTextLayout* layout = laidOut(block);
     const QTextLine line =
         layout ? layout->lineForTextPosition(offset - block.position()) : QTextLine();
-    return linesBefore(block) + (line.isValid() ? line.lineNumber() : 0);
+    return first + (line.isValid() ? line.lineNumber() : 0);
 }
 
 int RichTextView::lineStart(int line) const {
-    int first = 0;
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        const int count = displayedLines(block);
-        if (line < first + count) {
-            const QTextLine textLine = block.layout()->lineAt(line - first);
-            return block.position() + (textLine.isValid() ? textLine.textStart() : 0);
-        }
-        first += count;
-    }
-    return textLength();
+    const QVector<int>& starts = lineStarts();
+    if (line < 0 || line >= starts.last())
+        return line < 0 ? 0 : textLength();
+    const int blockNumber =
+        int(std::upper_bound(starts.cbegin(), starts.cend(), line) - starts.cbegin()) - 1;
+    const QTextBlock block = document()->findBlockByNumber(blockNumber);
+    const QTextLine textLine = laidOut(block)->lineAt(line - starts.at(blockNumber));
+    return block.position() + (textLine.isValid() ? textLine.textStart() : 0);
 }
 
 int RichTextView::firstVisibleLine() const {

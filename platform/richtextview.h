@@ -2,6 +2,7 @@
 
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QVector>
 
 class QTextCharFormat;
 
@@ -46,8 +47,12 @@ private:
     QTextCursor& caret();
     const QTextCursor& caret() const;
     void applyCaret();
-    int linesBefore(const QTextBlock& block) const;
+    // Entry n is the first displayed line of paragraph n; the last entry is the total.
+    const QVector<int>& lineStarts() const;
 
     QTextCursor m_caret;
     bool m_bulk = false;
+    mutable QVector<int> m_lineStarts;
+    mutable bool m_linesValid = false;
+    mutable qreal m_linesWidth = -1;
 };

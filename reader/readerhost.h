@@ -17,4 +17,6 @@ public:
     // One toolbar height for every reader window.
     virtual int readerToolbarHeight() const = 0;
     virtual void setReaderToolbarHeight(int height) = 0;
+    // The main window's "Print Chapter" command, which an active reader enables.
+    virtual void setPrintChapterEnabled(bool enabled) = 0;
 };

@@ -4,16 +4,23 @@
 #include "busycursor.h"
 #include "displaystyle.h"
 #include "readerhost.h"
+#include "readerpictures.h"
 #include "richtextview.h"
+#include "speedbutton.h"
+#include "splitterbar.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QScrollBar>
 #include <QStatusBar>
-#include <QToolButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -50,7 +57,9 @@ TFormBook* TFormBook::open(ReaderHost& host, QMdiArea& area) {
     QMdiSubWindow* window = area.addSubWindow(book);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->resize(591, 416);
+    connect(window, &QMdiSubWindow::aboutToActivate, book, &TFormBook::FormActivate);
     window->show();
+    area.setActiveSubWindow(window);
     book->FormCreate();
     book->RxRichEdit1->setFocus();
     return book;
@@ -71,10 +80,23 @@ TFormBook::TFormBook(ReaderHost& host, QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(createPanelTop());
     layout->addWidget(createToolbar());
+    RxSplitter1 = new SplitterBar(this);
+    RxSplitter1->setObjectName(QStringLiteral("RxSplitter1"));
+    connect(RxSplitter1, &SplitterBar::dragged, this, [this](int dy) {
+        PanelToolbar->setFixedHeight(std::max(0, PanelToolbar->height() + dy));
+    });
+    layout->addWidget(RxSplitter1);
     RxRichEdit1 = new RichTextView(this);
     RxRichEdit1->setObjectName(QStringLiteral("RxRichEdit1"));
+    RxRichEdit1->installEventFilter(this);
     layout->addWidget(RxRichEdit1, 1);
     layout->addWidget(createStatusBar());
+    createPopupMenu();
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(200);
+    connect(Timer1, &QTimer::timeout, this, &TFormBook::Timer1Timer);
+    Timer1->start();
 
     TableChapters.setTableName(QStringLiteral("Chapters.db"));
     TableChapters.setReadOnly(true);
@@ -112,6 +134,7 @@ QWidget* TFormBook::createPanelTop() {
     row->addStretch();
 
     // Only a user's pick is a change; selections made from code call the handlers themselves.
+    connect(ComboBoxBook, &QComboBox::activated, this, &TFormBook::ComboBoxBookChange);
     connect(ComboBoxChapter, &QComboBox::activated, this, &TFormBook::ComboBoxChapterChange);
     connect(ComboBoxVerse, &QComboBox::activated, this, &TFormBook::ComboBoxVerseChange);
     return panel;
@@ -120,42 +143,93 @@ QWidget* TFormBook::createPanelTop() {
 QWidget* TFormBook::createToolbar() {
     PanelToolbar = new QWidget(this);
     PanelToolbar->setObjectName(QStringLiteral("PanelToolbar"));
-    PanelToolbar->setFixedHeight(51);
+    // Sized before the window first shows, so its first layout keeps the shared height.
+    PanelToolbar->setFixedHeight(m_host.readerToolbarHeight());
+    PanelToolbar->installEventFilter(this);
     RxSpeedButtonPrev =
         createToolButton(QStringLiteral("RxSpeedButtonPrev"), QStringLiteral("P&revious\nChapter"),
-                         QStringLiteral("Go to Previous Chapter"));
+                         QStringLiteral("Go to Previous Chapter"),
+                         ReaderPictures::previousChapter(), &TFormBook::RxSpeedButtonPrevClick);
     RxSpeedButtonNext =
         createToolButton(QStringLiteral("RxSpeedButtonNext"), QStringLiteral("&Next\nChapter"),
-                         QStringLiteral("Go to Next Chapter"));
+                         QStringLiteral("Go to Next Chapter"), ReaderPictures::nextChapter(),
+                         &TFormBook::RxSpeedButtonNextClick);
     RxSpeedButtonAbout =
-        createToolButton(QStringLiteral("RxSpeedButtonAbout"), QString(), QString());
+        createToolButton(QStringLiteral("RxSpeedButtonAbout"), QString(), QString(),
+                         ReaderPictures::versionInformation(), &TFormBook::RxSpeedButtonAboutClick);
     RxSpeedButtonEBD = createToolButton(QStringLiteral("RxSpeedButtonEBD"),
                                         QStringLiteral("Easton's  Bible &Dictionary"),
-                                        QStringLiteral("Easton's Bible Dictionary"));
-    RxSpeedButtonMHC = createToolButton(QStringLiteral("RxSpeedButtonMHC"),
-                                        QStringLiteral("&Henry's Concise Commentary"),
-                                        QStringLiteral("Matthew Henry's Concise Commentary"));
+                                        QStringLiteral("Easton's Bible Dictionary"),
+                                        ReaderPictures::dictionary(), &TFormBook::LookUpWord1Click);
+    RxSpeedButtonMHC = createToolButton(
+        QStringLiteral("RxSpeedButtonMHC"), QStringLiteral("&Henry's Concise Commentary"),
+        QStringLiteral("Matthew Henry's Concise Commentary"), ReaderPictures::conciseCommentary(),
+        &TFormBook::RxSpeedButtonMHCClick);
     RxSpeedButtonMHCW = createToolButton(
         QStringLiteral("RxSpeedButtonMHCW"), QStringLiteral("Henry's &Whole Commentary"),
-        QStringLiteral("Matthew Henry's Commentary on the Whole Bible"));
+        QStringLiteral("Matthew Henry's Commentary on the Whole Bible"),
+        ReaderPictures::wholeCommentary(), &TFormBook::RxSpeedButtonMHCWClick);
     RxSpeedButtonJFB =
         createToolButton(QStringLiteral("RxSpeedButtonJFB"), QStringLiteral("&JFB Commentary"),
-                         QStringLiteral("Jamieson-Fausset-Brown Commentary"));
+                         QStringLiteral("Jamieson-Fausset-Brown Commentary"),
+                         ReaderPictures::thirdCommentary(), &TFormBook::RxSpeedButtonJFBClick);
     return PanelToolbar;
 }
 
-QToolButton* TFormBook::createToolButton(const QString& name, const QString& caption,
-                                         const QString& hint) {
-    auto* button = new QToolButton(PanelToolbar);
+SpeedButton* TFormBook::createToolButton(const QString& name, const QString& caption,
+                                         const QString& hint, const QIcon& picture,
+                                         void (TFormBook::*handler)()) {
+    auto* button = new SpeedButton(PanelToolbar);
     button->setObjectName(name);
     button->setText(caption);
     button->setToolTip(hint);
-    button->setAutoRaise(true);
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    const int order =
-        int(PanelToolbar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly).size()) - 1;
-    button->setGeometry(order * 80, 0, 80, 50);
+    button->setIcon(picture);
+    button->setGeometry(int(m_buttons.size()) * 80, 0, 80, 50);
+    connect(button, &SpeedButton::clicked, this, handler);
+    m_buttons.append(button);
     return button;
+}
+
+void TFormBook::createPopupMenu() {
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    const auto add = [this](const QString& name, const QString& caption,
+                            const QKeySequence& shortcut, void (TFormBook::*handler)()) {
+        QAction* action = PopupMenu1->addAction(caption);
+        action->setObjectName(name);
+        action->setShortcut(shortcut);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(action, &QAction::triggered, this, handler);
+        addAction(action); // the shortcuts act while the focus is in this window
+        return action;
+    };
+    add(QStringLiteral("CopyCtrlC"), QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C),
+        &TFormBook::CopyCtrlC1Click);
+    add(QStringLiteral("PreviousChapter"), QStringLiteral("P&revious Chapter"),
+        QKeySequence(Qt::CTRL | Qt::Key_R), &TFormBook::RxSpeedButtonPrevClick);
+    add(QStringLiteral("NextChapter"), QStringLiteral("&Next Chapter"),
+        QKeySequence(Qt::CTRL | Qt::Key_N), &TFormBook::RxSpeedButtonNextClick);
+    BibleInfo = add(QStringLiteral("BibleInfo"), QString(), QKeySequence(Qt::CTRL | Qt::Key_I),
+                    &TFormBook::RxSpeedButtonAboutClick);
+    add(QStringLiteral("EastonsBibleDictionaryLookup1"),
+        QStringLiteral("Easton's Bible &Dictionary Lookup..."), QKeySequence(Qt::CTRL | Qt::Key_D),
+        &TFormBook::LookUpWord1Click);
+    add(QStringLiteral("MHCCommentary"), QStringLiteral("&Henry's Concise Commentary"),
+        QKeySequence(Qt::CTRL | Qt::Key_H), &TFormBook::RxSpeedButtonMHCClick);
+    add(QStringLiteral("MHWCommentary"), QStringLiteral("Henry's &Whole Commentary"),
+        QKeySequence(Qt::CTRL | Qt::Key_W), &TFormBook::RxSpeedButtonMHCWClick);
+    add(QStringLiteral("JFBCommentary"), QStringLiteral("&JFB Commentary"),
+        QKeySequence(Qt::CTRL | Qt::Key_J), &TFormBook::RxSpeedButtonJFBClick);
+
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    RxRichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
+    const auto popUp = [this](QWidget* source, const QPoint& at) {
+        PopupMenu1->popup(source->mapToGlobal(at));
+    };
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [=](const QPoint& at) { popUp(this, at); });
+    connect(RxRichEdit1, &QWidget::customContextMenuRequested, this,
+            [=](const QPoint& at) { popUp(RxRichEdit1->viewport(), at); });
 }
 
 QStatusBar* TFormBook::createStatusBar() {
@@ -378,3 +452,136 @@ void TFormBook::positionOnSelectedVerse() {
     }
     setVerseLineEnd(0, RxRichEdit1->caretOffset());
 }
+
+void TFormBook::FormActivate() {
+    m_host.setPrintChapterEnabled(true);
+}
+
+void TFormBook::ComboBoxBookChange() {
+    try {
+        BusyCursor busy;
+        BuildComboChapter();
+        selectIndex(ComboBoxChapter, 0);
+        ComboBoxChapterChange();
+    } catch (const std::exception&) {
+    }
+}
+
+// At the start of a chapter the previous one opens scrolled to its end, so that
+// reading backwards goes on at its last verse.
+void TFormBook::RxSpeedButtonPrevClick() {
+    const int chapter = ComboBoxChapter->currentIndex();
+    const int book = ComboBoxBook->currentIndex();
+    if (chapter > 0) {
+        ComboBoxChapter->setCurrentIndex(chapter - 1);
+        ComboBoxChapterChange();
+        RxRichEdit1->setCaretOffset(ChapterEndOffset);
+    } else if (book > 0) {
+        ComboBoxBook->setCurrentIndex(book - 1);
+        BuildComboChapter();
+        selectIndex(ComboBoxChapter, ComboBoxChapter->count() - 1);
+        ComboBoxChapterChange();
+        RxRichEdit1->setCaretOffset(ChapterEndOffset);
+    }
+    RxRichEdit1->setFocus();
+}
+
+void TFormBook::RxSpeedButtonNextClick() {
+    const int chapter = ComboBoxChapter->currentIndex();
+    const int book = ComboBoxBook->currentIndex();
+    if (chapter < ComboBoxChapter->count() - 1) {
+        ComboBoxChapter->setCurrentIndex(chapter + 1);
+        ComboBoxChapterChange();
+    } else if (book < BookCount - 1) {
+        ComboBoxBook->setCurrentIndex(book + 1);
+        ComboBoxBookChange();
+    }
+    RxRichEdit1->setFocus();
+}
+
+bool TFormBook::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == PanelToolbar && event->type() == QEvent::Resize)
+        PanelToolbarResize();
+    else if (watched == RxRichEdit1 && event->type() == QEvent::KeyPress)
+        RxRichEdit1KeyDown(static_cast<QKeyEvent*>(event)->key());
+    return QWidget::eventFilter(watched,
+                                event); // the key still moves the caret, in the new chapter
+}
+
+void TFormBook::RxRichEdit1KeyDown(int key) {
+    const int caretLine = RxRichEdit1->lineOfOffset(RxRichEdit1->caretOffset());
+    if ((key == Qt::Key_Down || key == Qt::Key_PageDown) &&
+        caretLine == RxRichEdit1->lineCount() - 1)
+        RxSpeedButtonNextClick();
+    else if ((key == Qt::Key_Up || key == Qt::Key_PageUp) && caretLine == 0)
+        RxSpeedButtonPrevClick();
+}
+
+// The caret follows the scrolling while nothing is selected, and the verse list
+// and the caption follow the caret.
+void TFormBook::Timer1Timer() {
+    const int top = RxRichEdit1->firstVisibleLine();
+    const int bottom = RxRichEdit1->lineOfOffset(
+        RxRichEdit1->offsetAt(QPoint(1, RxRichEdit1->viewport()->height() - 2)));
+    const int caretLine = RxRichEdit1->lineOfOffset(RxRichEdit1->caretOffset());
+    if (RxRichEdit1->selectionLength() <= 0 &&
+        (top != LastTopLine || bottom != LastBottomLine || caretLine != LastCaretLine)) {
+        if (caretLine > bottom || caretLine < top)
+            RxRichEdit1->setCaretOffset(RxRichEdit1->lineStart(top));
+        LastCaretLine = caretLine;
+        LastBottomLine = bottom;
+        LastTopLine = top;
+    }
+    followCaretWithVerseList();
+}
+
+void TFormBook::followCaretWithVerseList() {
+    const int caret = RxRichEdit1->caretOffset();
+    if (caret == VerseLineEnds.at(0))
+        return;
+    const int verses = ComboBoxVerse->count();
+    for (int i = 1; i <= verses; ++i) {
+        if (caret < verseLineEnd(i)) {
+            selectVerseQuietly(i - 1);
+            break;
+        }
+    }
+    if (verseLineEnd(verses) <= caret)
+        selectVerseQuietly(verses - 1);
+    VerseLineEnds[0] = caret;
+}
+
+// Updates the verse list and the caption without moving the caret.
+void TFormBook::selectVerseQuietly(int index) {
+    MoveCaretOnVerseChange = false;
+    selectIndex(ComboBoxVerse, index);
+    ComboBoxVerseChange();
+}
+
+void TFormBook::PanelToolbarResize() {
+    const int height = PanelToolbar->height();
+    for (int k = 0; k < m_buttons.size(); ++k) {
+        SpeedButton* button = m_buttons.at(k);
+        QSize size = button->size();
+        if (height <= 1)
+            size.setHeight(1);
+        else if (height >= 51)
+            size = QSize(80, 50);
+        else
+            size = QSize(height + 29, height - 1);
+        button->setGeometry(k * size.width(), 0, size.width(), size.height());
+    }
+    m_host.setReaderToolbarHeight(height);
+}
+
+void TFormBook::CopyCtrlC1Click() {
+    RxRichEdit1->copy();
+}
+
+// The version information, the commentaries and the dictionary look-up come with
+// the document launcher.
+void TFormBook::RxSpeedButtonAboutClick() {}
+void TFormBook::LookUpWord1Click() {}
+void TFormBook::RxSpeedButtonMHCClick() {}
+void TFormBook::RxSpeedButtonMHCWClick() {}
+void TFormBook::RxSpeedButtonJFBClick() {}

@@ -5,17 +5,21 @@
 #include <QVector>
 #include <QWidget>
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QMdiArea;
+class QMenu;
 class QStatusBar;
 class QTimer;
-class QToolButton;
 class ReaderHost;
 class RichTextView;
+class SpeedButton;
+class SplitterBar;
 
 // A reader window: one chapter of one version, with lists of versions, books,
-// chapters and verses above the text.
+// chapters and verses above the text, a toolbar, and a caret tracker that keeps
+// the verse list and the caption on the verse at the top of the view.
 class TFormBook : public QWidget {
     Q_OBJECT
 
@@ -28,12 +32,26 @@ public:
 
     // The opening sequence: versions, style, position from the pending passage.
     void FormCreate();
+    void FormActivate();
 
     void BibleLoad();
     void BuildComboChapter();
     void BuildComboVerse();
+    void ComboBoxBookChange();
     void ComboBoxChapterChange();
     void ComboBoxVerseChange();
+    void RxSpeedButtonPrevClick();
+    void RxSpeedButtonNextClick();
+    void Timer1Timer();
+    void PanelToolbarResize();
+
+    // Handlers of the version, commentary and dictionary commands.
+    void CopyCtrlC1Click();
+    void RxSpeedButtonAboutClick();
+    void LookUpWord1Click();
+    void RxSpeedButtonMHCClick();
+    void RxSpeedButtonMHCWClick();
+    void RxSpeedButtonJFBClick();
 
     QString statusText(int panel) const;
     int verseLineEnd(int verse) const {
@@ -46,20 +64,29 @@ public:
     QComboBox* ComboBoxChapter = nullptr;
     QComboBox* ComboBoxVerse = nullptr;
     QWidget* PanelToolbar = nullptr;
-    QToolButton* RxSpeedButtonPrev = nullptr;
-    QToolButton* RxSpeedButtonNext = nullptr;
-    QToolButton* RxSpeedButtonAbout = nullptr;
-    QToolButton* RxSpeedButtonEBD = nullptr;
-    QToolButton* RxSpeedButtonMHC = nullptr;
-    QToolButton* RxSpeedButtonMHCW = nullptr;
-    QToolButton* RxSpeedButtonJFB = nullptr;
+    SpeedButton* RxSpeedButtonPrev = nullptr;
+    SpeedButton* RxSpeedButtonNext = nullptr;
+    SpeedButton* RxSpeedButtonAbout = nullptr;
+    SpeedButton* RxSpeedButtonEBD = nullptr;
+    SpeedButton* RxSpeedButtonMHC = nullptr;
+    SpeedButton* RxSpeedButtonMHCW = nullptr;
+    SpeedButton* RxSpeedButtonJFB = nullptr;
+    SplitterBar* RxSplitter1 = nullptr;
     RichTextView* RxRichEdit1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
+    QTimer* Timer1 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* BibleInfo = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* createPanelTop();
     QWidget* createToolbar();
-    QToolButton* createToolButton(const QString& name, const QString& caption, const QString& hint);
+    SpeedButton* createToolButton(const QString& name, const QString& caption, const QString& hint,
+                                  const QIcon& picture, void (TFormBook::*handler)());
+    void createPopupMenu();
     QStatusBar* createStatusBar();
     QStringList installedVersions() const;
     void applyBaseStyle();
@@ -69,6 +96,9 @@ private:
     void updatePagingButtons();
     void positionOnSelectedVerse();
     void setVerseLineEnd(int verse, int offset);
+    void followCaretWithVerseList();
+    void selectVerseQuietly(int index);
+    void RxRichEdit1KeyDown(int key);
     QString chapterFilter() const;
 
     ReaderHost& m_host;
@@ -76,10 +106,14 @@ private:
     Table TableChapters;
     Table TableVerses;
     QLabel* m_statusPanels[3] = {};
+    QList<SpeedButton*> m_buttons;
 
     // Entry i is the offset just after the line of verse i; entry 0 the caret
     // offset the tracker saw last. Grows with the chapter.
     QVector<int> VerseLineEnds;
     int ChapterEndOffset = 0;
     bool MoveCaretOnVerseChange = false;
+    int LastTopLine = 0;
+    int LastBottomLine = 0;
+    int LastCaretLine = 0;
 };

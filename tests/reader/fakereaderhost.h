@@ -12,9 +12,11 @@ public:
     const DisplayStyle& displayStyle() const override { return style; }
     int readerToolbarHeight() const override { return toolbarHeight; }
     void setReaderToolbarHeight(int height) override { toolbarHeight = height; }
+    void setPrintChapterEnabled(bool enabled) override { printEnabled = enabled; }
 
     BibleFixture fixture;
     VerseRef pending{QStringLiteral("kjv"), 1, 1, 1};
     DisplayStyle style;
     int toolbarHeight = 51;
+    bool printEnabled = false;
 };

@@ -1,13 +1,13 @@
 #include "dataerror.h"
 #include "fakereaderhost.h"
 #include "richtextview.h"
+#include "speedbutton.h"
 #include "testmain.h"
 #include "tformbook.h"
 
 #include <QComboBox>
 #include <QMdiArea>
 #include <QTextBlock>
-#include <QToolButton>
 
 #include <memory>
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QAbstractButton>
+
+// A flat button with its picture above a caption that wraps onto several lines.
+// An "&" in the caption marks the access key, pressed with Alt. The icon's
+// Disabled pixmap, where given, is the picture shown while disabled.
+class SpeedButton : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    explicit SpeedButton(QWidget* parent = nullptr);
+
+    QSize sizeHint() const override { return QSize(80, 50); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    bool m_hovered = false;
+};

@@ -1,0 +1,259 @@
+#include "fakereaderhost.h"
+#include "richtextview.h"
+#include "speedbutton.h"
+#include "splitterbar.h"
+#include "testmain.h"
+#include "tformbook.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTimer>
+
+#include <memory>
+
+class TestNavigation : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void boundaryCrossing_data();
+    void boundaryCrossing();
+    void genesisPickedFromRevelation();
+    void pagingKeys_data();
+    void pagingKeys();
+    void scrollingMovesCaretAndCaption();
+    void selectionIsNeverDisturbed();
+    void toolbarLayout_data();
+    void toolbarLayout();
+    void splitterDragSetsToolbarHeightForNewReaders();
+    void activationEnablesPrintChapter();
+
+private:
+    TFormBook* openAt(int book, int chapter, int verse);
+    static void scrollToBlock(RichTextView* view, int blockNumber);
+
+    std::unique_ptr<FakeReaderHost> m_host;
+    std::unique_ptr<QMdiArea> m_area;
+};
+
+void TestNavigation::init() {
+    m_host = std::make_unique<FakeReaderHost>();
+    m_area = std::make_unique<QMdiArea>();
+    m_area->resize(800, 600);
+    m_area->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_area.get()));
+}
+
+void TestNavigation::cleanup() {
+    m_area.reset();
+    m_host.reset();
+}
+
+TFormBook* TestNavigation::openAt(int book, int chapter, int verse) {
+    m_host->pending = {QStringLiteral("kjv"), book, chapter, verse};
+    TFormBook* reader = TFormBook::open(*m_host, *m_area);
+    reader->Timer1->stop(); // ticks are driven by the tests
+    return reader;
+}
+
+void TestNavigation::scrollToBlock(RichTextView* view, int blockNumber) {
+    const QTextBlock block = view->document()->findBlockByNumber(blockNumber);
+    const QRectF bounds = view->document()->documentLayout()->blockBoundingRect(block);
+    view->verticalScrollBar()->setValue(int(bounds.top()));
+}
+
+void TestNavigation::boundaryCrossing_data() {
+    QTest::addColumn<int>("book");
+    QTest::addColumn<int>("chapter");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("atEnd");
+    QTest::addColumn<bool>("previousEnabled");
+    QTest::addColumn<bool>("nextEnabled");
+
+    QTest::newRow("Genesis 50, next: Exodus 1 at the top")
+        << 1 << 50 << QStringLiteral("RxSpeedButtonNext")
+        << QStringLiteral("Passage: Exodus 1:1 kjv") << false << true << true;
+    QTest::newRow("Exodus 1, previous: Genesis 50 at its end")
+        << 2 << 1 << QStringLiteral("RxSpeedButtonPrev")
+        << QStringLiteral("Passage: Genesis 50:2 kjv") << true << true << true;
+    QTest::newRow("Ruth 2, Ctrl+R: Ruth 1 at its end")
+        << 8 << 2 << QStringLiteral("PreviousChapter") << QStringLiteral("Passage: Ruth 1:22 kjv")
+        << true << true << true;
+    QTest::newRow("Genesis 1, next: Genesis 2, which the fixture lacks")
+        << 1 << 1 << QStringLiteral("NextChapter") << QStringLiteral("Passage: Genesis 2: kjv")
+        << false << true << true;
+    QTest::newRow("Revelation 22, Ctrl+N: unchanged")
+        << 66 << 22 << QStringLiteral("NextChapter")
+        << QStringLiteral("Passage: Revelation 22:1 kjv") << false << true << false;
+    QTest::newRow("Genesis 1, Ctrl+R: unchanged")
+        << 1 << 1 << QStringLiteral("PreviousChapter") << QStringLiteral("Passage: Genesis 1:1 kjv")
+        << false << false << true;
+}
+
+void TestNavigation::boundaryCrossing() {
+    QFETCH(int, book);
+    QFETCH(int, chapter);
+    QFETCH(QString, command);
+    QFETCH(QString, caption);
+    QFETCH(bool, atEnd);
+    QFETCH(bool, previousEnabled);
+    QFETCH(bool, nextEnabled);
+
+    TFormBook* reader = openAt(book, chapter, 1);
+    if (auto* button = reader->findChild<SpeedButton*>(command))
+        button->click();
+    else
+        reader->findChild<QAction*>(command)->trigger();
+    QCOMPARE(reader->RxRichEdit1->caretOffset(), atEnd ? reader->chapterEndOffset() : 0);
+    reader->Timer1Timer();
+    QCOMPARE(reader->windowTitle(), caption);
+    QCOMPARE(reader->RxSpeedButtonPrev->isEnabled(), previousEnabled);
+    QCOMPARE(reader->RxSpeedButtonNext->isEnabled(), nextEnabled);
+    QVERIFY(reader->RxRichEdit1->hasFocus());
+}
+
+void TestNavigation::genesisPickedFromRevelation() {
+    TFormBook* reader = openAt(66, 22, 1);
+    reader->ComboBoxBook->setCurrentIndex(0);
+    reader->ComboBoxBookChange();
+    QCOMPARE(reader->windowTitle(), QStringLiteral("Passage: Genesis 1:1 kjv"));
+    QVERIFY(!reader->RxSpeedButtonPrev->isEnabled());
+    QVERIFY(reader->RxSpeedButtonNext->isEnabled());
+}
+
+void TestNavigation::pagingKeys_data() {
+    QTest::addColumn<int>("chapter");
+    QTest::addColumn<bool>("fromEnd");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("chapterAfter");
+
+    QTest::newRow("Page Down on the *** line") << 1 << true << int(Qt::Key_PageDown) << 2;
+    QTest::newRow("Down on the *** line") << 1 << true << int(Qt::Key_Down) << 2;
+    QTest::newRow("Page Up on the first line") << 2 << false << int(Qt::Key_PageUp) << 1;
+    QTest::newRow("Up on the first line") << 2 << false << int(Qt::Key_Up) << 1;
+    QTest::newRow("Page Down inside the chapter") << 1 << false << int(Qt::Key_PageDown) << 1;
+}
+
+void TestNavigation::pagingKeys() {
+    QFETCH(int, chapter);
+    QFETCH(bool, fromEnd);
+    QFETCH(int, key);
+    QFETCH(int, chapterAfter);
+
+    TFormBook* reader = openAt(8, chapter, 1);
+    RichTextView* view = reader->RxRichEdit1;
+    view->setFocus();
+    view->setCaretOffset(fromEnd ? reader->chapterEndOffset() : 0);
+    QTest::keyClick(view, Qt::Key(key));
+    QCOMPARE(reader->ComboBoxChapter->currentText().toInt(), chapterAfter);
+    const int caretLine = view->lineOfOffset(view->caretOffset());
+    if (chapterAfter == chapter) {
+        QVERIFY(caretLine > 1); // an ordinary page down
+    } else if (chapterAfter > chapter) {
+        // The key went on to move down from the top of the new chapter: a line, or a page.
+        if (key == Qt::Key_Down)
+            QCOMPARE(caretLine, 1);
+        else
+            QVERIFY(caretLine > 5 && caretLine < view->lineCount() - 1);
+    } else {
+        // ... or up from its end.
+        QVERIFY(caretLine < view->lineCount() - 1);
+        QVERIFY(caretLine > 1);
+    }
+}
+
+void TestNavigation::scrollingMovesCaretAndCaption() {
+    TFormBook* reader = openAt(19, 119, 1);
+    reader->Timer1Timer();
+    scrollToBlock(reader->RxRichEdit1, 3 + 39);
+    reader->Timer1Timer();
+    QCOMPARE(reader->RxRichEdit1->caretOffset(), reader->verseLineEnd(39));
+    QVERIFY(reader->windowTitle().endsWith(QStringLiteral(":40 kjv")));
+    QCOMPARE(reader->ComboBoxVerse->currentIndex(), 39);
+    reader->Timer1Timer(); // nothing changed: nothing moves
+    QCOMPARE(reader->RxRichEdit1->caretOffset(), reader->verseLineEnd(39));
+}
+
+void TestNavigation::selectionIsNeverDisturbed() {
+    TFormBook* reader = openAt(19, 119, 1);
+    RichTextView* view = reader->RxRichEdit1;
+    const int start = reader->verseLineEnd(2);
+    view->select(start, 12);
+    reader->Timer1Timer();
+    const QString caption = reader->windowTitle();
+    scrollToBlock(view, 3 + 100);
+    reader->Timer1Timer();
+    QCOMPARE(view->selectionLength(), 12);
+    QCOMPARE(view->textCursor().selectionStart(), start);
+    QCOMPARE(reader->windowTitle(), caption);
+}
+
+void TestNavigation::toolbarLayout_data() {
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QSize>("buttonSize");
+
+    QTest::newRow("1: buttons 1 high, widths kept") << 1 << QSize(80, 1);
+    QTest::newRow("30: 29 by 59") << 30 << QSize(59, 29);
+    QTest::newRow("51: 50 by 80") << 51 << QSize(80, 50);
+    QTest::newRow("80: stays 50 by 80") << 80 << QSize(80, 50);
+}
+
+void TestNavigation::toolbarLayout() {
+    QFETCH(int, height);
+    QFETCH(QSize, buttonSize);
+
+    TFormBook* reader = openAt(43, 3, 1);
+    reader->PanelToolbar->setFixedHeight(height);
+    QTRY_COMPARE(reader->PanelToolbar->height(), height);
+    const QStringList order{
+        QStringLiteral("RxSpeedButtonPrev"),  QStringLiteral("RxSpeedButtonNext"),
+        QStringLiteral("RxSpeedButtonAbout"), QStringLiteral("RxSpeedButtonEBD"),
+        QStringLiteral("RxSpeedButtonMHC"),   QStringLiteral("RxSpeedButtonMHCW"),
+        QStringLiteral("RxSpeedButtonJFB")};
+    for (int k = 0; k < order.size(); ++k) {
+        const auto* button = reader->findChild<SpeedButton*>(order.at(k));
+        QCOMPARE(button->size(), buttonSize);
+        QCOMPARE(button->pos(), QPoint(k * buttonSize.width(), 0));
+    }
+    QCOMPARE(m_host->toolbarHeight, height);
+}
+
+void TestNavigation::splitterDragSetsToolbarHeightForNewReaders() {
+    TFormBook* first = openAt(43, 3, 1);
+    SplitterBar* bar = first->RxSplitter1;
+    const QPointF inside(5, 1);
+    QMouseEvent press(QEvent::MouseButtonPress, inside, bar->mapToGlobal(inside), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &press);
+    const QPointF up(5, -20);
+    QMouseEvent move(QEvent::MouseMove, up, bar->mapToGlobal(up), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(bar, &move);
+    QTRY_COMPARE(first->PanelToolbar->height(), 51 - 21);
+    QCOMPARE(m_host->toolbarHeight, 30);
+
+    TFormBook* second = openAt(1, 1, 1);
+    QTRY_COMPARE(second->PanelToolbar->height(), 30);
+    QCOMPARE(second->RxSpeedButtonJFB->geometry(), QRect(6 * 59, 0, 59, 29));
+}
+
+void TestNavigation::activationEnablesPrintChapter() {
+    TFormBook* first = openAt(43, 3, 1);
+    QVERIFY(m_host->printEnabled);
+    openAt(1, 1, 1);
+    m_host->printEnabled = false; // as a search window would leave it
+    m_area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(first->parentWidget()));
+    QVERIFY(m_host->printEnabled);
+}
+
+VELLAMOR_TEST_MAIN(TestNavigation)
+#include "tst_navigation.moc"

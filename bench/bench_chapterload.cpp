@@ -3,8 +3,6 @@
 
 #include "application.h"
 #include "benchsupport.h"
-#include "displaystyle.h"
-#include "readerhost.h"
 #include "richtextview.h"
 #include "tformbook.h"
 
@@ -13,21 +11,6 @@
 #include <QMdiArea>
 
 namespace {
-
-class BenchHost : public ReaderHost {
-public:
-    ProgramDirectory programDirectory() const override {
-        return ProgramDirectory(builtProgramDirectory());
-    }
-    VerseRef& pendingRef() override { return pending; }
-    const DisplayStyle& displayStyle() const override { return style; }
-    int readerToolbarHeight() const override { return 51; }
-    void setReaderToolbarHeight(int) override {}
-    void setPrintChapterEnabled(bool) override {}
-
-    VerseRef pending{QStringLiteral("kjv"), 1, 1, 1};
-    DisplayStyle style;
-};
 
 QList<double> timeLoads(TFormBook& book, int bookIndex, int chapterIndex, int runs) {
     QList<double> times;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "displaystyle.h"
 #include "prompt.h"
+#include "readerhost.h"
 
 #include <QList>
 #include <QString>
@@ -27,3 +29,19 @@ void report(const QString& name, const QList<double>& milliseconds);
 
 // The program directory the build made.
 QString builtProgramDirectory();
+
+// A reader's owner over the built program directory, with the default style.
+class BenchHost : public ReaderHost {
+public:
+    ProgramDirectory programDirectory() const override {
+        return ProgramDirectory(builtProgramDirectory());
+    }
+    VerseRef& pendingRef() override { return pending; }
+    const DisplayStyle& displayStyle() const override { return style; }
+    int readerToolbarHeight() const override { return 51; }
+    void setReaderToolbarHeight(int) override {}
+    void setPrintChapterEnabled(bool) override {}
+
+    VerseRef pending{QStringLiteral("kjv"), 1, 1, 1};
+    DisplayStyle style;
+};

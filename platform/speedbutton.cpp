@@ -5,8 +5,12 @@
 
 SpeedButton::SpeedButton(QWidget* parent)
     : QAbstractButton(parent) {
-    setIconSize(QSize(20, 20));
+    setIconSize(QSize(16, 16));
     setFocusPolicy(Qt::NoFocus);
+    // Small enough for a picture and three caption lines in the standard 80 by 50.
+    QFont captionFont = font();
+    captionFont.setPixelSize(9);
+    setFont(captionFont);
 }
 
 void SpeedButton::enterEvent(QEnterEvent* event) {
@@ -37,7 +41,7 @@ void SpeedButton::paintEvent(QPaintEvent*) {
     const int shift = isDown() ? 1 : 0;
     const QPixmap picture =
         icon().pixmap(iconSize(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
-    const QPoint pictureAt((area.width() - iconSize().width()) / 2 + shift, 3 + shift);
+    const QPoint pictureAt((area.width() - iconSize().width()) / 2 + shift, 1 + shift);
     painter.drawPixmap(pictureAt, picture);
 
     const QRect caption(2 + shift, pictureAt.y() + iconSize().height() + 1, area.width() - 4,

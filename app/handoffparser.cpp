@@ -4,9 +4,11 @@
 
 HandOffParser::HandOffParser(BookLookup lookUpBook, OpenReader openReader)
     : m_lookUpBook(std::move(lookUpBook))
-    , m_openReader(std::move(openReader)) {}
+    , m_openReader(std::move(openReader))
+{}
 
-void HandOffParser::parseLine(const QString& line) {
+void HandOffParser::parseLine(const QString& line)
+{
     QString token;
     for (const QChar c : line) {
         switch (c.unicode()) {
@@ -38,6 +40,7 @@ void HandOffParser::parseLine(const QString& line) {
     openAtCurrentState();
 }
 
-void HandOffParser::openAtCurrentState() {
+void HandOffParser::openAtCurrentState()
+{
     m_openReader(m_state);
 }

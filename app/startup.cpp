@@ -11,21 +11,20 @@
 #include <QStandardPaths>
 #include <QStringEncoder>
 
-bool appendHandOffLine(const ProgramDirectory& directory, const QString& line, Prompt& prompt) {
+bool appendHandOffLine(const ProgramDirectory& directory, const QString& line, Prompt& prompt)
+{
     QFile file(directory.resolve(QStringLiteral("param.txt")));
     QStringEncoder encoder(QStringConverter::System);
     const QByteArray bytes = encoder.encode(line + QStringLiteral("\r\n"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(bytes) != bytes.size() ||
-        !file.flush()) {
-        prompt.error(
-            nullptr,
-            QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString()));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(bytes) != bytes.size() || !file.flush()) {
+        prompt.error(nullptr, QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString()));
         return false;
     }
     return true;
 }
 
-int runVellamor(Application& app, const ProgramDirectory& directory) {
+int runVellamor(Application& app, const ProgramDirectory& directory)
+{
     const QStringList arguments = app.arguments();
     if (arguments.size() > 1 && !appendHandOffLine(directory, arguments.at(1), app.prompt()))
         return 1;

@@ -3,7 +3,9 @@
 #include "busycursor.h"
 #include "dataerror.h"
 #include "handoffparser.h"
+#include "mainpictures.h"
 #include "prompt.h"
+#include "speedbutton.h"
 #include "tablerewrite.h"
 #include "tformbook.h"
 
@@ -11,21 +13,27 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
+#include <QHBoxLayout>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QTextStream>
 #include <QTimer>
+#include <QToolBar>
 
 namespace {
 
 const QString HandOffFile = QStringLiteral("param.txt");
 const QString TakenHandOffFile = QStringLiteral("~param.txt");
+const QString ReaderCaptionStart = QStringLiteral("Passage");
 const QString SearchCaption = QStringLiteral("Find Verses");
 const QString DictionaryCaption = QStringLiteral("Easton's Bible Dictionary");
+const QString DictionaryCaptionStart = QStringLiteral("Easton");
 
-const QString FirstRunNotice = QStringLiteral(
-    "Your current settings will use Internet Explorer for viewing the reference material. You can "
-    "change to a diffent web browser by clicking on Tools...Options...HTML Viewer.");
+const QString FirstRunNotice =
+    QStringLiteral("Your current settings will use Internet Explorer for viewing the reference material. You can "
+                   "change to a diffent web browser by clicking on Tools...Options...HTML Viewer.");
 
 struct SavedWindow {
     TFormBook* book;
@@ -39,39 +47,146 @@ TFormMain::TFormMain(const ProgramDirectory& directory, Prompt& prompt, QWidget*
     , m_directory(directory)
     , m_prompt(prompt)
     , TableChapters(directory)
-    , TableSettings(directory) {
+    , TableSettings(directory)
+{
     setObjectName(QStringLiteral("TFormMain"));
     setWindowTitle(QStringLiteral("Vellamor"));
     setGeometry(251, 132, 640, 374);
     m_mdiArea = new QMdiArea(this);
     m_mdiArea->setObjectName(QStringLiteral("MDIArea"));
-    m_mdiArea->setBackground(Qt::white);
+    m_mdiArea->setBackground(QBrush(MainPictures::backgroundTile()));
     setCentralWidget(m_mdiArea);
-
-    Print1 = new QAction(QStringLiteral("&Print Chapter"), this);
-    Print1->setObjectName(QStringLiteral("Print1"));
-    Print1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    createMenus();
+    createSpeedBar();
 
     TableChapters.setTableName(QStringLiteral("Chapters.db"));
     TableChapters.setIndexName(QStringLiteral("IDX_BookAbbr"));
     TableChapters.setReadOnly(true);
     TableChapters.open();
 
-    TimerStartup = new QTimer(this);
-    TimerStartup->setInterval(1);
-    connect(TimerStartup, &QTimer::timeout, this, &TFormMain::TimerStartupTimer);
-    TimerParameterFile = new QTimer(this);
-    TimerParameterFile->setInterval(200);
-    connect(TimerParameterFile, &QTimer::timeout, this, &TFormMain::TimerParameterFileTimer);
-
+    createTimers();
     FormCreate();
     TimerStartup->start();
     TimerParameterFile->start();
+    TimerOpenBook->start();
+}
+
+void TFormMain::createTimers()
+{
+    const auto timer = [this](int interval, void (TFormMain::*handler)()) {
+        auto* created = new QTimer(this);
+        created->setInterval(interval);
+        connect(created, &QTimer::timeout, this, handler);
+        return created;
+    };
+    TimerStartup = timer(1, &TFormMain::TimerStartupTimer);
+    TimerParameterFile = timer(200, &TFormMain::TimerParameterFileTimer);
+    TimerOpenBook = timer(200, &TFormMain::TimerOpenBookTimer);
+}
+
+QAction* TFormMain::addCommand(QMenu* menu, const QString& name, const QString& caption, void (TFormMain::*handler)(),
+                               const QKeySequence& shortcut)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    connect(action, &QAction::triggered, this, handler);
+    return action;
+}
+
+void TFormMain::createMenus()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    addCommand(file, QStringLiteral("Open1"), QStringLiteral("&Open New Window"), &TFormMain::Open1Click,
+               QKeySequence(Qt::CTRL | Qt::Key_O));
+    addCommand(file, QStringLiteral("Close1"), QStringLiteral("&Close Window"), &TFormMain::Close1Click);
+    file->addSeparator();
+    addCommand(file, QStringLiteral("SaveAs1"), QStringLiteral("Save Chapter &As..."), &TFormMain::SaveAs1Click);
+    file->addSeparator();
+    Print1 = addCommand(file, QStringLiteral("Print1"), QStringLiteral("&Print Chapter"), &TFormMain::Print1Click,
+                        QKeySequence(Qt::CTRL | Qt::Key_P));
+    file->addSeparator();
+    addCommand(file, QStringLiteral("Exit1"), QStringLiteral("E&xit"), &TFormMain::Exit1Click);
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    addCommand(edit, QStringLiteral("Copy1"), QStringLiteral("&Copy"), &TFormMain::Copy1Click,
+               QKeySequence(Qt::CTRL | Qt::Key_C));
+    addCommand(edit, QStringLiteral("SelectAll1"), QStringLiteral("Select &All"), &TFormMain::SelectAll1Click,
+               QKeySequence(Qt::CTRL | Qt::Key_A));
+    edit->addSeparator();
+    addCommand(edit, QStringLiteral("Find1"), QStringLiteral("&Find Verses..."), &TFormMain::Find1Click,
+               QKeySequence(Qt::CTRL | Qt::Key_F));
+
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    addCommand(tools, QStringLiteral("Options1"), QStringLiteral("&Options"), &TFormMain::Options1Click);
+
+    QMenu* reference = menuBar()->addMenu(QStringLiteral("&Reference"));
+    addCommand(reference, QStringLiteral("AbouttheKingJamesVersion1"), QStringLiteral("Notes from the KJV Translators"),
+               &TFormMain::AbouttheKingJamesVersion1Click);
+    addCommand(reference, QStringLiteral("MathewHenrysConciseCommentary1"),
+               QStringLiteral("Introduction to Matthew Henry's Concise Commentary"),
+               &TFormMain::MathewHenrysConciseCommentary1Click);
+    addCommand(reference, QStringLiteral("JamiesonFaussetBrownCommentary1"),
+               QStringLiteral("Introduction to Jamieson-Fausset-Brown Commentary"),
+               &TFormMain::JamiesonFaussetBrownCommentary1Click);
+    addCommand(reference, QStringLiteral("EastonsBibleDictionary1"), QStringLiteral("Easton's Bible Dictionary..."),
+               &TFormMain::EastonsBibleDictionary1Click);
+    addCommand(reference, QStringLiteral("HowtoHaveEternalLife1"), QStringLiteral("How to Have Eternal Life"),
+               &TFormMain::HowtoHaveEternalLife1Click);
+
+    Window1 = menuBar()->addMenu(QStringLiteral("&Window"));
+    Window1->setObjectName(QStringLiteral("Window1"));
+    QMenu* tileMenu = Window1->addMenu(QStringLiteral("&Tile"));
+    addCommand(tileMenu, QStringLiteral("Vertical1"), QStringLiteral("&Vertical"), &TFormMain::Vertical1Click);
+    addCommand(tileMenu, QStringLiteral("Horizonal1"), QStringLiteral("&Horizonal"), &TFormMain::Horizonal1Click);
+    addCommand(Window1, QStringLiteral("Cascade1"), QStringLiteral("&Cascade"), &TFormMain::Cascade1Click);
+    connect(Window1, &QMenu::aboutToShow, this, &TFormMain::fillWindowMenu);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    addCommand(help, QStringLiteral("HelpwiththisProgram1"), QStringLiteral("&Help with Using Vellamor"),
+               &TFormMain::HelpwiththisProgram1Click);
+    addCommand(help, QStringLiteral("About1"), QStringLiteral("&About Vellamor..."), &TFormMain::About1Click);
+}
+
+void TFormMain::createSpeedBar()
+{
+    SpeedBar1 = new QToolBar(QStringLiteral("Speed Bar"), this);
+    SpeedBar1->setObjectName(QStringLiteral("SpeedBar1"));
+    SpeedBar1->setMovable(true);
+    SpeedBar1->setAllowedAreas(Qt::AllToolBarAreas);
+    SpeedBar1->setIconSize(QSize(16, 16));
+    SpeedBar1->layout()->setContentsMargins(3, 3, 3, 3);
+    SpeedBar1->layout()->setSpacing(0);
+    addToolBar(Qt::TopToolBarArea, SpeedBar1);
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* hint;
+        QIcon picture;
+        void (TFormMain::*handler)();
+    } buttons[] = {
+        {"Open", "New", "Open New Window", MainPictures::newWindow(), &TFormMain::Open1Click},
+        {"Search", "Search", "Find Verses", MainPictures::search(), &TFormMain::Find1Click},
+        {"Copybtn", "Copy", "Copy to Clipboard", MainPictures::copy(), &TFormMain::Copy1Click},
+        {"Printbtn", "Print", "Print Chapter", MainPictures::print(), &TFormMain::Print1Click},
+        {"Options", "Options", "Options", MainPictures::options(), &TFormMain::Options1Click},
+    };
+    for (const auto& spec : buttons) {
+        auto* button = new SpeedButton(SpeedBar1, SpeedButton::Layout::PictureBeside);
+        button->setObjectName(QLatin1String(spec.name));
+        button->setText(QLatin1String(spec.caption));
+        button->setToolTip(QLatin1String(spec.hint));
+        button->setIcon(spec.picture);
+        button->setFixedSize(60, 22);
+        connect(button, &SpeedButton::clicked, this, spec.handler);
+        SpeedBar1->addWidget(button);
+    }
 }
 
 TFormMain::~TFormMain() = default;
 
-void TFormMain::FormCreate() {
+void TFormMain::FormCreate()
+{
     OpenBookRequested = false;
     TableSettings.setTableName(QStringLiteral("settings.db"));
     TableSettings.setIndexFieldNames(QStringLiteral("Order"));
@@ -81,7 +196,8 @@ void TFormMain::FormCreate() {
 
 // A settings.db that cannot be opened is reported once; the program goes on
 // without its saved windows.
-bool TFormMain::openSettingsTable() {
+bool TFormMain::openSettingsTable()
+{
     try {
         TableSettings.open();
         return true;
@@ -93,20 +209,185 @@ bool TFormMain::openSettingsTable() {
     }
 }
 
-void TFormMain::setPrintChapterEnabled(bool enabled) {
+void TFormMain::setPrintChapterEnabled(bool enabled)
+{
     Print1->setEnabled(enabled);
 }
 
-void TFormMain::OpenReaderAt() {
+QMdiSubWindow* TFormMain::activeChild() const
+{
+    return m_mdiArea->currentSubWindow();
+}
+
+TFormBook* TFormMain::activeReader() const
+{
+    QMdiSubWindow* child = activeChild();
+    if (!child || !child->widget() || !child->widget()->windowTitle().startsWith(ReaderCaptionStart))
+        return nullptr;
+    return qobject_cast<TFormBook*>(child->widget());
+}
+
+// Saving and printing rule out only the search and dictionary windows.
+TFormBook* TFormMain::activeChildUnlessSearchOrDictionary() const
+{
+    QMdiSubWindow* child = activeChild();
+    if (!child || !child->widget())
+        return nullptr;
+    const QString caption = child->widget()->windowTitle();
+    if (caption == SearchCaption || caption.startsWith(DictionaryCaptionStart))
+        return nullptr;
+    return qobject_cast<TFormBook*>(child->widget());
+}
+
+void TFormMain::Open1Click()
+{
+    if (const TFormBook* reader = activeReader()) {
+        PendingRef = {reader->ComboBoxVersion->currentText(), reader->ComboBoxBook->currentIndex() + 1,
+                      reader->ComboBoxChapter->currentIndex() + 1, reader->ComboBoxVerse->currentIndex() + 1};
+    }
+    OpenReaderAt();
+}
+
+void TFormMain::Close1Click()
+{
+    if (QMdiSubWindow* child = activeChild())
+        child->close();
+}
+
+void TFormMain::SaveAs1Click()
+{
+    if (TFormBook* reader = activeChildUnlessSearchOrDictionary())
+        reader->SaveChapter();
+}
+
+void TFormMain::Print1Click()
+{
+    if (TFormBook* reader = activeChildUnlessSearchOrDictionary())
+        reader->PrintChapter();
+}
+
+void TFormMain::Exit1Click()
+{
+    close();
+}
+
+void TFormMain::Copy1Click()
+{
+    if (TFormBook* reader = activeReader())
+        reader->CopyCtrlC1Click();
+}
+
+void TFormMain::SelectAll1Click()
+{
+    if (TFormBook* reader = activeReader())
+        reader->SelectAll();
+}
+
+// The search window comes with the verse search; it takes its version from PendingRef.
+void TFormMain::Find1Click()
+{
+    if (const TFormBook* reader = activeReader())
+        PendingRef.version = reader->ComboBoxVersion->currentText();
+}
+
+// The options dialog, the About window, the dictionary window and the document
+// launcher of the Reference and Help menus come with their own windows.
+void TFormMain::Options1Click()
+{}
+void TFormMain::About1Click()
+{}
+void TFormMain::EastonsBibleDictionary1Click()
+{}
+void TFormMain::AbouttheKingJamesVersion1Click()
+{}
+void TFormMain::MathewHenrysConciseCommentary1Click()
+{}
+void TFormMain::JamiesonFaussetBrownCommentary1Click()
+{}
+void TFormMain::HowtoHaveEternalLife1Click()
+{}
+void TFormMain::HelpwiththisProgram1Click()
+{}
+
+void TFormMain::Cascade1Click()
+{
+    m_mdiArea->cascadeSubWindows();
+}
+
+void TFormMain::Vertical1Click()
+{
+    tile(Qt::Horizontal);
+}
+
+void TFormMain::Horizonal1Click()
+{
+    tile(Qt::Vertical);
+}
+
+// Side by side (Qt::Horizontal) or one above the other (Qt::Vertical), in stacking order.
+void TFormMain::tile(Qt::Orientation direction)
+{
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* window : m_mdiArea->subWindowList(QMdiArea::StackingOrder)) {
+        if (window->isVisible() && !window->isMinimized())
+            windows << window;
+    }
+    if (windows.isEmpty())
+        return;
+    const QRect area = m_mdiArea->viewport()->rect();
+    const int count = int(windows.size());
+    for (int i = 0; i < count; ++i) {
+        windows.at(i)->showNormal();
+        if (direction == Qt::Horizontal) {
+            const int left = area.width() * i / count;
+            windows.at(i)->setGeometry(left, 0, area.width() * (i + 1) / count - left, area.height());
+        } else {
+            const int top = area.height() * i / count;
+            windows.at(i)->setGeometry(0, top, area.width(), area.height() * (i + 1) / count - top);
+        }
+    }
+}
+
+void TFormMain::fillWindowMenu()
+{
+    const QList<QAction*> actions = Window1->actions();
+    for (int i = 3; i < actions.size(); ++i) // after "Tile" and "Cascade" and the separator
+        Window1->removeAction(actions.at(i));
+    const QList<QMdiSubWindow*> windows = m_mdiArea->subWindowList();
+    if (windows.isEmpty())
+        return;
+    if (actions.size() < 3)
+        Window1->addSeparator();
+    for (int i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow* window = windows.at(i);
+        QAction* entry = Window1->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(window->windowTitle()));
+        entry->setCheckable(true);
+        entry->setChecked(window == activeChild());
+        connect(entry, &QAction::triggered, this, [this, window] { m_mdiArea->setActiveSubWindow(window); });
+    }
+}
+
+void TFormMain::TimerOpenBookTimer()
+{
+    if (!OpenBookRequested)
+        return;
+    OpenBookRequested = false;
+    OpenReaderAt();
+}
+
+void TFormMain::OpenReaderAt()
+{
     TFormBook::open(*this, *m_mdiArea);
 }
 
-void TFormMain::openAtPending(const VerseRef& passage) {
+void TFormMain::openAtPending(const VerseRef& passage)
+{
     PendingRef = passage;
     OpenReaderAt();
 }
 
-void TFormMain::TimerStartupTimer() {
+void TFormMain::TimerStartupTimer()
+{
     // Off first: a failing restore must not run again a millisecond later.
     TimerStartup->stop();
     restoreSavedWindows();
@@ -116,7 +397,8 @@ void TFormMain::TimerStartupTimer() {
     }
 }
 
-void TFormMain::restoreSavedWindows() {
+void TFormMain::restoreSavedWindows()
+{
     const VerseRef start{defaultVersion(), 1, 1, 1};
     if (!TableSettings.isOpen() && !openSettingsTable()) {
         openAtPending(start);
@@ -136,7 +418,8 @@ void TFormMain::restoreSavedWindows() {
     }
 }
 
-void TFormMain::SaveandCloseBooks() {
+void TFormMain::SaveandCloseBooks()
+{
     // Oldest activation first, so the active window is restored last and on top.
     QList<SavedWindow> saved;
     for (QMdiSubWindow* window : m_mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder)) {
@@ -168,13 +451,15 @@ void TFormMain::SaveandCloseBooks() {
         window.window->close();
 }
 
-void TFormMain::closeEvent(QCloseEvent* event) {
+void TFormMain::closeEvent(QCloseEvent* event)
+{
     FormClose();
     event->accept();
 }
 
 // The program always ends, also when the saved window list cannot be written.
-void TFormMain::FormClose() {
+void TFormMain::FormClose()
+{
     BusyCursor busy;
     try {
         if (!TableSettings.isOpen())
@@ -185,7 +470,8 @@ void TFormMain::FormClose() {
     }
 }
 
-void TFormMain::TimerParameterFileTimer() {
+void TFormMain::TimerParameterFileTimer()
+{
     const QString handOff = m_directory.resolve(HandOffFile);
     if (!QFile::exists(handOff))
         return;
@@ -199,14 +485,14 @@ void TFormMain::TimerParameterFileTimer() {
         return;
     QTextStream lines(&file);
     lines.setEncoding(QStringConverter::System);
-    HandOffParser parser(
-        [this](const QString& abbreviation) { return bookOfAbbreviation(abbreviation); },
-        [this](const VerseRef& passage) { openAtPending(passage); });
+    HandOffParser parser([this](const QString& abbreviation) { return bookOfAbbreviation(abbreviation); },
+                         [this](const VerseRef& passage) { openAtPending(passage); });
     while (!lines.atEnd())
         parser.parseLine(lines.readLine());
 }
 
-int TFormMain::bookOfAbbreviation(const QString& abbreviation) {
+int TFormMain::bookOfAbbreviation(const QString& abbreviation)
+{
     TableChapters.findNearest(abbreviation);
     return TableChapters.field(QStringLiteral("Book")).asInteger();
 }

@@ -11,7 +11,11 @@
 class Prompt;
 class QAction;
 class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
 class QTimer;
+class QToolBar;
+class TFormBook;
 
 // The main window: the frame of every reader window, the start-up sequence, the
 // hand-off poll and the saved window list.
@@ -28,8 +32,31 @@ public:
     void SaveandCloseBooks();
     void TimerStartupTimer();
     void TimerParameterFileTimer();
+    void TimerOpenBookTimer();
+
+    // Commands of the menus and the speed bar, acting on the active child window.
+    void Open1Click();
+    void Close1Click();
+    void SaveAs1Click();
+    void Print1Click();
+    void Exit1Click();
+    void Copy1Click();
+    void SelectAll1Click();
+    void Find1Click();
+    void Options1Click();
+    void EastonsBibleDictionary1Click();
+    void AbouttheKingJamesVersion1Click();
+    void MathewHenrysConciseCommentary1Click();
+    void JamiesonFaussetBrownCommentary1Click();
+    void HowtoHaveEternalLife1Click();
+    void HelpwiththisProgram1Click();
+    void About1Click();
+    void Cascade1Click();
+    void Vertical1Click();
+    void Horizonal1Click();
 
     ProgramDirectory programDirectory() const override { return m_directory; }
+    Prompt& prompt() override { return m_prompt; }
     VerseRef& pendingRef() override { return PendingRef; }
     const DisplayStyle& displayStyle() const override { return m_displayStyle; }
     int readerToolbarHeight() const override { return Labelbooktoolbarheight; }
@@ -45,12 +72,25 @@ public:
     int Labelbooktoolbarheight = 51;
     QTimer* TimerStartup = nullptr;
     QTimer* TimerParameterFile = nullptr;
+    QTimer* TimerOpenBook = nullptr;
     QAction* Print1 = nullptr;
+    QMenu* Window1 = nullptr;
+    QToolBar* SpeedBar1 = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void createMenus();
+    QAction* addCommand(QMenu* menu, const QString& name, const QString& caption, void (TFormMain::*handler)(),
+                        const QKeySequence& shortcut = QKeySequence());
+    void createSpeedBar();
+    void createTimers();
+    void fillWindowMenu();
+    QMdiSubWindow* activeChild() const;
+    TFormBook* activeReader() const;
+    TFormBook* activeChildUnlessSearchOrDictionary() const;
+    void tile(Qt::Orientation direction);
     void FormCreate();
     void FormClose();
     void restoreSavedWindows();

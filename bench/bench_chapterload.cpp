@@ -12,7 +12,8 @@
 
 namespace {
 
-QList<double> timeLoads(TFormBook& book, int bookIndex, int chapterIndex, int runs) {
+QList<double> timeLoads(TFormBook& book, int bookIndex, int chapterIndex, int runs)
+{
     QList<double> times;
     book.ComboBoxBook->setCurrentIndex(bookIndex);
     book.BuildComboChapter();
@@ -28,7 +29,8 @@ QList<double> timeLoads(TFormBook& book, int bookIndex, int chapterIndex, int ru
 
 } // namespace
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     qputenv("QT_QPA_PLATFORM", "offscreen");
     Application app(argc, argv);
     app.setPrompt(std::make_unique<SilentPrompt>());

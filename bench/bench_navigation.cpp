@@ -14,7 +14,8 @@
 
 namespace {
 
-QList<double> nextChapterFromKeypress(TFormBook& book, int runs) {
+QList<double> nextChapterFromKeypress(TFormBook& book, int runs)
+{
     QList<double> times;
     for (int run = 0; run < runs; ++run) {
         book.ComboBoxBook->setCurrentIndex(18);
@@ -30,7 +31,8 @@ QList<double> nextChapterFromKeypress(TFormBook& book, int runs) {
     return times;
 }
 
-QList<double> trackerTicks(const QList<TFormBook*>& books, int runs) {
+QList<double> trackerTicks(const QList<TFormBook*>& books, int runs)
+{
     QList<double> times;
     for (int run = 0; run < runs; ++run) {
         // Scroll every reader a little so each tick has work to do.
@@ -46,7 +48,8 @@ QList<double> trackerTicks(const QList<TFormBook*>& books, int runs) {
 
 } // namespace
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     qputenv("QT_QPA_PLATFORM", "offscreen");
     Application app(argc, argv);
     app.setPrompt(std::make_unique<SilentPrompt>());

@@ -27,12 +27,14 @@ namespace {
 
 constexpr int Runs = 15;
 
-void printNow(const char* what) {
+void printNow(const char* what)
+{
     QTextStream(stdout) << what << ' ' << monotonicNanoseconds() << Qt::endl;
 }
 
 // Child: the main window as the program runs it; prints when every saved reader shows.
-int runChild(Application& app, const QString& mode) {
+int runChild(Application& app, const QString& mode)
+{
     QLockFile instance(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
                        QStringLiteral("/Vellamor.lock"));
     instance.tryLock(0);
@@ -42,8 +44,7 @@ int runChild(Application& app, const QString& mode) {
     const int expected = qEnvironmentVariableIntValue("BENCH_WINDOWS");
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &app, [&] {
-        if (main.mdiArea()->subWindowList().size() < std::max(1, expected) ||
-            !main.windowHandle()->isExposed())
+        if (main.mdiArea()->subWindowList().size() < std::max(1, expected) || !main.windowHandle()->isExposed())
             return;
         poll.stop();
         printNow("shown");
@@ -51,15 +52,15 @@ int runChild(Application& app, const QString& mode) {
             app.quit();
     });
     poll.start(0);
-    QObject::connect(main.mdiArea(), &QMdiArea::subWindowActivated, &app,
-                     [&](QMdiSubWindow* window) {
-                         if (window && !poll.isActive())
-                             QTimer::singleShot(0, &app, [] { printNow("reader"); });
-                     });
+    QObject::connect(main.mdiArea(), &QMdiArea::subWindowActivated, &app, [&](QMdiSubWindow* window) {
+        if (window && !poll.isActive())
+            QTimer::singleShot(0, &app, [] { printNow("reader"); });
+    });
     return app.exec();
 }
 
-void writeSavedWindows(const QString& dir, int count) {
+void writeSavedWindows(const QString& dir, int count)
+{
     Table settings{ProgramDirectory(dir)};
     settings.setTableName(QStringLiteral("settings.db"));
     settings.open();
@@ -76,8 +77,8 @@ void writeSavedWindows(const QString& dir, int count) {
     rewrite.commit();
 }
 
-QProcessEnvironment childEnvironment(const QString& dir, const QString& runtime,
-                                     const QString& mode, int windows) {
+QProcessEnvironment childEnvironment(const QString& dir, const QString& runtime, const QString& mode, int windows)
+{
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
@@ -87,7 +88,8 @@ QProcessEnvironment childEnvironment(const QString& dir, const QString& runtime,
     return environment;
 }
 
-qint64 readStamp(QProcess& process, const QByteArray& what) {
+qint64 readStamp(QProcess& process, const QByteArray& what)
+{
     while (process.waitForReadyRead(10000) || process.canReadLine()) {
         while (process.canReadLine()) {
             const QList<QByteArray> words = process.readLine().trimmed().split(' ');
@@ -98,13 +100,13 @@ qint64 readStamp(QProcess& process, const QByteArray& what) {
     return -1;
 }
 
-QList<double> startUps(const QString& dir, const QString& runtime, int windows) {
+QList<double> startUps(const QString& dir, const QString& runtime, int windows)
+{
     writeSavedWindows(dir, windows);
     QList<double> times;
     for (int run = 0; run < Runs; ++run) {
         QProcess child;
-        child.setProcessEnvironment(
-            childEnvironment(dir, runtime, QStringLiteral("startup"), windows));
+        child.setProcessEnvironment(childEnvironment(dir, runtime, QStringLiteral("startup"), windows));
         const qint64 start = monotonicNanoseconds();
         child.start(QCoreApplication::applicationFilePath(), {});
         const qint64 shown = readStamp(child, "shown");
@@ -115,7 +117,8 @@ QList<double> startUps(const QString& dir, const QString& runtime, int windows) 
     return times;
 }
 
-QList<double> handOffs(const QString& dir, const QString& runtime) {
+QList<double> handOffs(const QString& dir, const QString& runtime)
+{
     writeSavedWindows(dir, 0);
     QProcess running;
     running.setProcessEnvironment(childEnvironment(dir, runtime, QStringLiteral("handoff"), 1));
@@ -126,8 +129,7 @@ QList<double> handOffs(const QString& dir, const QString& runtime) {
         QProcess second;
         second.setProcessEnvironment(childEnvironment(dir, runtime, QString(), 0));
         const qint64 start = monotonicNanoseconds();
-        second.start(QDir(dir).filePath(QStringLiteral("vellamor")),
-                     {QStringLiteral("kjv|John+3:16")});
+        second.start(QDir(dir).filePath(QStringLiteral("vellamor")), {QStringLiteral("kjv|John+3:16")});
         second.waitForFinished();
         const qint64 shown = readStamp(running, "reader");
         if (shown > 0)
@@ -140,7 +142,8 @@ QList<double> handOffs(const QString& dir, const QString& runtime) {
 
 } // namespace
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     const QString mode = qEnvironmentVariable("BENCH_CHILD");
     if (!mode.isEmpty()) {
         Application app(argc, argv);
@@ -153,18 +156,14 @@ int main(int argc, char* argv[]) {
     QTemporaryDir runtime;
     const QDir built(builtProgramDirectory());
     for (const QString& file :
-         {QStringLiteral("kjvbible.db"), QStringLiteral("webbible.db"),
-          QStringLiteral("rv1909bible.db"), QStringLiteral("Chapters.db"),
-          QStringLiteral("Verses.db"), QStringLiteral("settings.db"), QStringLiteral("vellamor")}) {
+         {QStringLiteral("kjvbible.db"), QStringLiteral("webbible.db"), QStringLiteral("rv1909bible.db"),
+          QStringLiteral("Chapters.db"), QStringLiteral("Verses.db"), QStringLiteral("settings.db"),
+          QStringLiteral("vellamor")}) {
         QFile::copy(built.filePath(file), dir.filePath(file));
     }
-    QFile::setPermissions(dir.filePath(QStringLiteral("settings.db")),
-                          QFile::ReadOwner | QFile::WriteOwner);
-    report(QStringLiteral("start-up to Genesis 1 shown, empty saved list"),
-           startUps(dir.path(), runtime.path(), 0));
-    report(QStringLiteral("start-up with 10 saved windows shown"),
-           startUps(dir.path(), runtime.path(), 10));
-    report(QStringLiteral("hand-off, second start to its reader shown"),
-           handOffs(dir.path(), runtime.path()));
+    QFile::setPermissions(dir.filePath(QStringLiteral("settings.db")), QFile::ReadOwner | QFile::WriteOwner);
+    report(QStringLiteral("start-up to Genesis 1 shown, empty saved list"), startUps(dir.path(), runtime.path(), 0));
+    report(QStringLiteral("start-up with 10 saved windows shown"), startUps(dir.path(), runtime.path(), 10));
+    report(QStringLiteral("hand-off, second start to its reader shown"), handOffs(dir.path(), runtime.path()));
     return 0;
 }

@@ -5,30 +5,34 @@
 #include <algorithm>
 #include <ctime>
 
-void SilentPrompt::error(QWidget*, const QString& text) {
+void SilentPrompt::error(QWidget*, const QString& text)
+{
     QTextStream(stderr) << "error: " << text << "\n";
 }
 
-qint64 monotonicNanoseconds() {
+qint64 monotonicNanoseconds()
+{
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-double median(QList<double> values) {
+double median(QList<double> values)
+{
     std::sort(values.begin(), values.end());
     const qsizetype middle = values.size() / 2;
     return values.size() % 2 ? values.at(middle) : (values.at(middle - 1) + values.at(middle)) / 2;
 }
 
-void report(const QString& name, const QList<double>& milliseconds) {
+void report(const QString& name, const QList<double>& milliseconds)
+{
     const auto [low, high] = std::minmax_element(milliseconds.begin(), milliseconds.end());
-    QTextStream(stdout) << name << ": median " << QString::number(median(milliseconds), 'f', 2)
-                        << " ms (min " << QString::number(*low, 'f', 2) << ", max "
-                        << QString::number(*high, 'f', 2) << ", " << milliseconds.size()
-                        << " runs)\n";
+    QTextStream(stdout) << name << ": median " << QString::number(median(milliseconds), 'f', 2) << " ms (min "
+                        << QString::number(*low, 'f', 2) << ", max " << QString::number(*high, 'f', 2) << ", "
+                        << milliseconds.size() << " runs)\n";
 }
 
-QString builtProgramDirectory() {
+QString builtProgramDirectory()
+{
     return QStringLiteral(PROGRAM_DIR);
 }

@@ -33,9 +33,8 @@ QString builtProgramDirectory();
 // A reader's owner over the built program directory, with the default style.
 class BenchHost : public ReaderHost {
 public:
-    ProgramDirectory programDirectory() const override {
-        return ProgramDirectory(builtProgramDirectory());
-    }
+    Prompt& prompt() override { return m_prompt; }
+    ProgramDirectory programDirectory() const override { return ProgramDirectory(builtProgramDirectory()); }
     VerseRef& pendingRef() override { return pending; }
     const DisplayStyle& displayStyle() const override { return style; }
     int readerToolbarHeight() const override { return 51; }
@@ -44,4 +43,7 @@ public:
 
     VerseRef pending{QStringLiteral("kjv"), 1, 1, 1};
     DisplayStyle style;
+
+private:
+    SilentPrompt m_prompt;
 };

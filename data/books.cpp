@@ -1,6 +1,7 @@
 #include "books.h"
 
-const QStringList& bookNames() {
+const QStringList& bookNames()
+{
     static const QStringList names{
         QStringLiteral("Genesis"),
         QStringLiteral("Exodus"),

@@ -7,19 +7,22 @@
 
 namespace {
 
-QString nextConnectionName() {
+QString nextConnectionName()
+{
     static quint64 counter = 0;
     return QStringLiteral("vellamor-%1").arg(++counter);
 }
 
 } // namespace
 
-QString engineMessage(const QSqlError& error) {
+QString engineMessage(const QSqlError& error)
+{
     return error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
 }
 
 Connection::Connection(const QString& databaseName, const QString& connectOptions)
-    : m_name(nextConnectionName()) {
+    : m_name(nextConnectionName())
+{
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     db.setDatabaseName(databaseName);
     db.setConnectOptions(connectOptions);
@@ -31,16 +34,19 @@ Connection::Connection(const QString& databaseName, const QString& connectOption
     }
 }
 
-Connection::~Connection() {
+Connection::~Connection()
+{
     database().close();
     QSqlDatabase::removeDatabase(m_name);
 }
 
-QSqlDatabase Connection::database() const {
+QSqlDatabase Connection::database() const
+{
     return QSqlDatabase::database(m_name, false);
 }
 
-void Connection::execute(const QString& statement) const {
+void Connection::execute(const QString& statement) const
+{
     QSqlQuery query(database());
     if (!query.exec(statement))
         throw DataError(engineMessage(query.lastError()));

@@ -8,14 +8,16 @@
 Cursor::Cursor() = default;
 Cursor::~Cursor() = default;
 
-void Cursor::first() {
+void Cursor::first()
+{
     if (!m_query)
         throw DataError(QStringLiteral("Cannot perform this operation on a closed dataset"));
     m_eof = !m_query->first();
     m_bof = true;
 }
 
-void Cursor::next() {
+void Cursor::next()
+{
     if (!m_query)
         throw DataError(QStringLiteral("Cannot perform this operation on a closed dataset"));
     if (m_eof)
@@ -28,7 +30,8 @@ void Cursor::next() {
     }
 }
 
-FieldValue Cursor::field(const QString& name) const {
+FieldValue Cursor::field(const QString& name) const
+{
     if (!m_query)
         throw DataError(QStringLiteral("Cannot perform this operation on a closed dataset"));
     const int index = m_query->record().indexOf(name);
@@ -37,18 +40,21 @@ FieldValue Cursor::field(const QString& name) const {
     return FieldValue(name, m_query->isValid() ? m_query->value(index) : QVariant());
 }
 
-void Cursor::setResult(std::unique_ptr<QSqlQuery> query) {
+void Cursor::setResult(std::unique_ptr<QSqlQuery> query)
+{
     m_query = std::move(query);
     first();
 }
 
-void Cursor::goToLast() {
+void Cursor::goToLast()
+{
     m_query->last();
     m_bof = !m_query->isValid();
     m_eof = m_bof;
 }
 
-void Cursor::clearResult() {
+void Cursor::clearResult()
+{
     m_query.reset();
     m_bof = true;
     m_eof = true;

@@ -10,7 +10,8 @@ class DataError : public std::runtime_error {
 public:
     explicit DataError(const QString& message)
         : std::runtime_error(message.toStdString())
-        , m_message(message) {}
+        , m_message(message)
+    {}
 
     QString message() const { return m_message; }
 

@@ -5,13 +5,16 @@
 
 FieldValue::FieldValue(const QString& name, const QVariant& value)
     : m_name(name)
-    , m_value(value) {}
+    , m_value(value)
+{}
 
-bool FieldValue::isNull() const {
+bool FieldValue::isNull() const
+{
     return m_value.isNull() || m_value.toString().isEmpty();
 }
 
-int FieldValue::asInteger() const {
+int FieldValue::asInteger() const
+{
     if (isNull())
         throwNull(QStringLiteral("Integer"));
     if (m_value.typeId() == QMetaType::LongLong || m_value.typeId() == QMetaType::Int) {
@@ -23,13 +26,14 @@ int FieldValue::asInteger() const {
     return toInteger(m_value.toString());
 }
 
-QString FieldValue::asText() const {
+QString FieldValue::asText() const
+{
     if (isNull())
         throwNull(QStringLiteral("Text"));
     return m_value.toString();
 }
 
-void FieldValue::throwNull(const QString& type) const {
-    throw DataError(
-        QStringLiteral("Field '%1' is blank and cannot be read as %2").arg(m_name, type));
+void FieldValue::throwNull(const QString& type) const
+{
+    throw DataError(QStringLiteral("Field '%1' is blank and cannot be read as %2").arg(m_name, type));
 }

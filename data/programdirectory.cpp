@@ -6,9 +6,9 @@
 
 namespace {
 
-QString entryIgnoringCase(const QDir& dir, const QString& name) {
-    const QStringList entries =
-        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+QString entryIgnoringCase(const QDir& dir, const QString& name)
+{
+    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& entry : entries) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return entry;
@@ -18,18 +18,20 @@ QString entryIgnoringCase(const QDir& dir, const QString& name) {
 
 } // namespace
 
-ProgramDirectory ProgramDirectory::ofApplication() {
+ProgramDirectory ProgramDirectory::ofApplication()
+{
     return ProgramDirectory(QCoreApplication::applicationDirPath());
 }
 
 ProgramDirectory::ProgramDirectory(const QString& path)
-    : m_path(QDir(path).absolutePath()) {}
+    : m_path(QDir(path).absolutePath())
+{}
 
-QString ProgramDirectory::resolve(const QString& relativeName) const {
+QString ProgramDirectory::resolve(const QString& relativeName) const
+{
     QString current = m_path;
-    const QStringList parts = QString(relativeName)
-                                  .replace(QLatin1Char('\\'), QLatin1Char('/'))
-                                  .split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    const QStringList parts =
+        QString(relativeName).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (const QString& part : parts) {
         const QDir dir(current);
         const QString name = dir.exists(part) ? part : entryIgnoringCase(dir, part);
@@ -38,6 +40,7 @@ QString ProgramDirectory::resolve(const QString& relativeName) const {
     return QDir::cleanPath(current);
 }
 
-bool ProgramDirectory::exists(const QString& relativeName) const {
+bool ProgramDirectory::exists(const QString& relativeName) const
+{
     return QFileInfo::exists(resolve(relativeName));
 }

@@ -10,20 +10,23 @@
 #include <QSqlQuery>
 
 Query::Query(const ProgramDirectory& directory)
-    : m_directory(directory) {}
+    : m_directory(directory)
+{}
 
-Query::~Query() {
+Query::~Query()
+{
     close();
 }
 
-void Query::bindValue(const QString& placeholder, const QVariant& value) {
+void Query::bindValue(const QString& placeholder, const QVariant& value)
+{
     m_bindings.insert(placeholder, value);
 }
 
-void Query::open() {
+void Query::open()
+{
     close();
-    m_connection = std::make_unique<Connection>(QStringLiteral(":memory:"),
-                                                QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+    m_connection = std::make_unique<Connection>(QStringLiteral(":memory:"), QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
     try {
         m_connection->execute(QStringLiteral("PRAGMA case_sensitive_like = ON"));
         const QString statement = attachTables(m_sql.join(QLatin1Char('\n')));
@@ -41,14 +44,16 @@ void Query::open() {
     }
 }
 
-void Query::close() {
+void Query::close()
+{
     clearResult();
     m_connection.reset();
 }
 
 // Each table file the statement names is attached under a schema of its own, and
 // the name in the statement becomes that schema's table.
-QString Query::attachTables(const QString& statement) {
+QString Query::attachTables(const QString& statement)
+{
     static const QRegularExpression tableFile(
         QStringLiteral("\"([^\"]+\\.db)\"|(?<![\\w.\"])([\\w~-]+\\.db)(?![\\w\"])"),
         QRegularExpression::CaseInsensitiveOption);
@@ -68,7 +73,8 @@ QString Query::attachTables(const QString& statement) {
 }
 
 // Returns the attached file's table as the statement is to name it.
-QString Query::attachTable(const QString& fileName, const QString& schema) {
+QString Query::attachTable(const QString& fileName, const QString& schema)
+{
     const QString path = m_directory.resolve(fileName);
     if (!QFileInfo::exists(path))
         throw DataError(QStringLiteral("Table does not exist. File: %1").arg(fileName));
@@ -79,8 +85,8 @@ QString Query::attachTable(const QString& fileName, const QString& schema) {
         throw DataError(engineMessage(attach.lastError()));
 
     QSqlQuery firstTable(m_connection->database());
-    const QString lookup = QStringLiteral(
-        "SELECT name FROM %1.sqlite_master WHERE type = 'table' ORDER BY rowid LIMIT 1");
+    const QString lookup =
+        QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' ORDER BY rowid LIMIT 1");
     if (!firstTable.exec(lookup.arg(schema)) || !firstTable.next())
         throw DataError(QStringLiteral("The file holds no table: %1").arg(fileName));
     return schema + QStringLiteral(".\"") + firstTable.value(0).toString() + QLatin1Char('"');

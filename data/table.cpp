@@ -12,12 +12,13 @@
 
 namespace {
 
-QString quoted(const QString& identifier) {
-    return QLatin1Char('"') +
-           QString(identifier).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+QString quoted(const QString& identifier)
+{
+    return QLatin1Char('"') + QString(identifier).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
-void execOrThrow(QSqlQuery& query) {
+void execOrThrow(QSqlQuery& query)
+{
     if (!query.exec())
         throw DataError(engineMessage(query.lastError()));
 }
@@ -25,34 +26,41 @@ void execOrThrow(QSqlQuery& query) {
 } // namespace
 
 Table::Table(const ProgramDirectory& directory)
-    : m_directory(directory) {}
+    : m_directory(directory)
+{}
 
-Table::~Table() {
+Table::~Table()
+{
     close();
 }
 
-void Table::setTableName(const QString& fileName) {
+void Table::setTableName(const QString& fileName)
+{
     requireClosed("change the table name of");
     m_fileName = fileName;
 }
 
-void Table::setIndexFieldNames(const QString& fieldNames) {
+void Table::setIndexFieldNames(const QString& fieldNames)
+{
     requireClosed("change the index of");
     m_indexFieldNames = fieldNames;
     m_indexName.clear();
 }
 
-void Table::setIndexName(const QString& indexName) {
+void Table::setIndexName(const QString& indexName)
+{
     requireClosed("change the index of");
     m_indexName = indexName;
     m_indexFieldNames.clear();
 }
 
-bool Table::isOpen() const {
+bool Table::isOpen() const
+{
     return m_connection != nullptr;
 }
 
-void Table::open() {
+void Table::open()
+{
     if (isOpen())
         return;
     const QString path = m_directory.resolve(m_fileName);
@@ -78,7 +86,8 @@ void Table::open() {
     }
 }
 
-void Table::close() {
+void Table::close()
+{
     clearResult();
     m_connection.reset();
     m_sqlTable.clear();
@@ -86,7 +95,8 @@ void Table::close() {
     m_order.clear();
 }
 
-void Table::setFilter(const QString& filter) {
+void Table::setFilter(const QString& filter)
+{
     std::optional<ParsedFilter> parsed;
     if (!filter.isEmpty())
         parsed = parseFilter(filter);
@@ -96,7 +106,8 @@ void Table::setFilter(const QString& filter) {
         refresh();
 }
 
-void Table::findNearest(const QString& key) {
+void Table::findNearest(const QString& key)
+{
     requireOpen();
     if (m_order.isEmpty())
         throw DataError(QStringLiteral("No index is active on table %1").arg(m_fileName));
@@ -116,19 +127,21 @@ void Table::findNearest(const QString& key) {
     goToLast();
 }
 
-void Table::requireOpen() const {
+void Table::requireOpen() const
+{
     if (!isOpen())
         throw DataError(QStringLiteral("Cannot perform this operation on a closed dataset"));
 }
 
-void Table::requireClosed(const char* what) const {
+void Table::requireClosed(const char* what) const
+{
     if (isOpen()) {
-        throw DataError(
-            QStringLiteral("Cannot %1 an open table: %2").arg(QLatin1String(what), m_fileName));
+        throw DataError(QStringLiteral("Cannot %1 an open table: %2").arg(QLatin1String(what), m_fileName));
     }
 }
 
-void Table::readSchema() {
+void Table::readSchema()
+{
     const QStringList tables = m_connection->database().tables(QSql::Tables);
     if (tables.isEmpty())
         throw DataError(QStringLiteral("The file holds no table: %1").arg(m_fileName));
@@ -138,7 +151,8 @@ void Table::readSchema() {
         m_columns.append(record.fieldName(i));
 }
 
-void Table::readIndex() {
+void Table::readIndex()
+{
     if (!m_indexName.isEmpty()) {
         QSqlQuery info(m_connection->database());
         info.prepare(QStringLiteral("SELECT name, coll FROM pragma_index_xinfo(:index) "
@@ -159,12 +173,13 @@ void Table::readIndex() {
     }
 }
 
-void Table::refresh() {
+void Table::refresh()
+{
     setResult(select(QString(), QVariant()));
 }
 
-std::unique_ptr<QSqlQuery> Table::select(const QString& extraCondition,
-                                         const QVariant& extraValue) const {
+std::unique_ptr<QSqlQuery> Table::select(const QString& extraCondition, const QVariant& extraValue) const
+{
     QStringList conditions;
     if (m_parsedFilter) {
         conditions << QStringLiteral("\"Book\" = :book");
@@ -193,11 +208,13 @@ std::unique_ptr<QSqlQuery> Table::select(const QString& extraCondition,
     return query;
 }
 
-QString Table::quotedTable() const {
+QString Table::quotedTable() const
+{
     return quoted(m_sqlTable);
 }
 
-QString Table::orderClause() const {
+QString Table::orderClause() const
+{
     if (m_order.isEmpty())
         return QStringLiteral(" ORDER BY rowid");
     QStringList terms;
@@ -210,7 +227,8 @@ QString Table::orderClause() const {
     return QStringLiteral(" ORDER BY ") + terms.join(QStringLiteral(", "));
 }
 
-Table::ParsedFilter Table::parseFilter(const QString& filter) {
+Table::ParsedFilter Table::parseFilter(const QString& filter)
+{
     static const QRegularExpression form(
         QStringLiteral("^\\[book\\] = ([-+]?\\d+)(?: and \\[chapter\\] = ([-+]?\\d+))?$"),
         QRegularExpression::CaseInsensitiveOption);

@@ -64,8 +64,7 @@ private:
     void readSchema();
     void readIndex();
     void refresh();
-    std::unique_ptr<QSqlQuery> select(const QString& extraCondition,
-                                      const QVariant& extraValue) const;
+    std::unique_ptr<QSqlQuery> select(const QString& extraCondition, const QVariant& extraValue) const;
     QString quotedTable() const;
     QString orderClause() const;
     static ParsedFilter parseFilter(const QString& filter);

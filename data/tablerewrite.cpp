@@ -10,7 +10,8 @@
 #include <algorithm>
 
 TableRewrite::TableRewrite(Table& table)
-    : m_table(table) {
+    : m_table(table)
+{
     m_table.requireOpen();
     if (m_table.m_readOnly)
         throw DataError(QStringLiteral("Table is read only. File: %1").arg(m_table.m_fileName));
@@ -21,7 +22,8 @@ TableRewrite::TableRewrite(Table& table)
     m_table.m_connection->execute(QStringLiteral("DELETE FROM ") + m_table.quotedTable());
 }
 
-TableRewrite::~TableRewrite() {
+TableRewrite::~TableRewrite()
+{
     if (!m_active)
         return;
     try {
@@ -32,11 +34,13 @@ TableRewrite::~TableRewrite() {
     }
 }
 
-void TableRewrite::append() {
+void TableRewrite::append()
+{
     m_row.clear();
 }
 
-void TableRewrite::setValue(const QString& column, const QVariant& value) {
+void TableRewrite::setValue(const QString& column, const QVariant& value)
+{
     const QStringList& columns = m_table.columnNames();
     const auto match = std::find_if(columns.cbegin(), columns.cend(), [&](const QString& name) {
         return name.compare(column, Qt::CaseInsensitive) == 0;
@@ -46,7 +50,8 @@ void TableRewrite::setValue(const QString& column, const QVariant& value) {
     m_row.append({*match, value});
 }
 
-void TableRewrite::post() {
+void TableRewrite::post()
+{
     QStringList names;
     QStringList placeholders;
     for (const auto& [name, value] : m_row) {
@@ -54,10 +59,9 @@ void TableRewrite::post() {
         placeholders << QStringLiteral("?");
     }
     QString statement = QStringLiteral("INSERT INTO ") + m_table.quotedTable();
-    statement += names.isEmpty()
-                     ? QStringLiteral(" DEFAULT VALUES")
-                     : QStringLiteral(" (%1) VALUES (%2)")
-                           .arg(names.join(QLatin1Char(',')), placeholders.join(QLatin1Char(',')));
+    statement += names.isEmpty() ? QStringLiteral(" DEFAULT VALUES")
+                                 : QStringLiteral(" (%1) VALUES (%2)")
+                                       .arg(names.join(QLatin1Char(',')), placeholders.join(QLatin1Char(',')));
     QSqlQuery insert(m_table.m_connection->database());
     if (!insert.prepare(statement))
         throw DataError(engineMessage(insert.lastError()));
@@ -68,7 +72,8 @@ void TableRewrite::post() {
     m_row.clear();
 }
 
-void TableRewrite::commit() {
+void TableRewrite::commit()
+{
     m_table.m_connection->execute(QStringLiteral("COMMIT"));
     m_active = false;
     m_table.refresh();

@@ -9,13 +9,14 @@ struct VerseRef {
     int chapter = 1;
     int verse = 1;
 
-    friend bool operator==(const VerseRef& a, const VerseRef& b) {
-        return a.version == b.version && a.book == b.book && a.chapter == b.chapter &&
-               a.verse == b.verse;
+    friend bool operator==(const VerseRef& a, const VerseRef& b)
+    {
+        return a.version == b.version && a.book == b.book && a.chapter == b.chapter && a.verse == b.verse;
     }
 };
 
 // The version asked for where none is known.
-inline QString defaultVersion() {
+inline QString defaultVersion()
+{
     return QStringLiteral("KJV");
 }

@@ -6,17 +6,20 @@
 
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv)
-    , m_prompt(std::make_unique<QtPrompt>()) {
+    , m_prompt(std::make_unique<QtPrompt>())
+{
     setApplicationName(title());
 }
 
 Application::~Application() = default;
 
-void Application::setPrompt(std::unique_ptr<Prompt> prompt) {
+void Application::setPrompt(std::unique_ptr<Prompt> prompt)
+{
     m_prompt = std::move(prompt);
 }
 
-bool Application::notify(QObject* receiver, QEvent* event) {
+bool Application::notify(QObject* receiver, QEvent* event)
+{
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {

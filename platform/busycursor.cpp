@@ -2,10 +2,12 @@
 
 #include <QApplication>
 
-BusyCursor::BusyCursor() {
+BusyCursor::BusyCursor()
+{
     QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
-BusyCursor::~BusyCursor() {
+BusyCursor::~BusyCursor()
+{
     QApplication::restoreOverrideCursor();
 }

@@ -8,11 +8,11 @@
 
 namespace {
 
-QString askForFile(QWidget* parent, const FileRequest& request, QFileDialog::AcceptMode mode) {
+QString askForFile(QWidget* parent, const FileRequest& request, QFileDialog::AcceptMode mode)
+{
     QFileDialog dialog(parent, request.caption);
     dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
-                                                       : QFileDialog::ExistingFile);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilter(request.filter);
     dialog.setDefaultSuffix(request.defaultSuffix);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
@@ -25,23 +25,28 @@ QString askForFile(QWidget* parent, const FileRequest& request, QFileDialog::Acc
 
 } // namespace
 
-void QtPrompt::information(QWidget* parent, const QString& text) {
+void QtPrompt::information(QWidget* parent, const QString& text)
+{
     QMessageBox::information(parent, Application::title(), text, QMessageBox::Ok);
 }
 
-void QtPrompt::error(QWidget* parent, const QString& text) {
+void QtPrompt::error(QWidget* parent, const QString& text)
+{
     QMessageBox::critical(parent, Application::title(), text, QMessageBox::Ok);
 }
 
-QString QtPrompt::saveFileName(QWidget* parent, const FileRequest& request) {
+QString QtPrompt::saveFileName(QWidget* parent, const FileRequest& request)
+{
     return askForFile(parent, request, QFileDialog::AcceptSave);
 }
 
-QString QtPrompt::openFileName(QWidget* parent, const FileRequest& request) {
+QString QtPrompt::openFileName(QWidget* parent, const FileRequest& request)
+{
     return askForFile(parent, request, QFileDialog::AcceptOpen);
 }
 
-bool QtPrompt::print(QWidget* parent, QPrinter& printer) {
+bool QtPrompt::print(QWidget* parent, QPrinter& printer)
+{
     QPrintDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;
 }

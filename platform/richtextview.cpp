@@ -1,24 +1,31 @@
 #include "richtextview.h"
 
+#include "rtfwriter.h"
+
 #include <QAbstractTextDocumentLayout>
+#include <QMimeData>
 #include <QTextBlock>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
 
 #include <algorithm>
 
 namespace {
 
-qreal pointsToPixels(qreal points) {
+qreal pointsToPixels(qreal points)
+{
     return points * 96.0 / 72.0;
 }
 
 // Makes sure the block has its lines; layout is lazy.
-QTextLayout* laidOut(const QTextBlock& block) {
+QTextLayout* laidOut(const QTextBlock& block)
+{
     block.document()->documentLayout()->blockBoundingRect(block);
     return block.layout();
 }
 
-int displayedLines(const QTextBlock& block) {
+int displayedLines(const QTextBlock& block)
+{
     const QTextLayout* layout = laidOut(block);
     return layout && layout->lineCount() > 0 ? layout->lineCount() : 1;
 }
@@ -27,7 +34,8 @@ int displayedLines(const QTextBlock& block) {
 
 RichTextView::RichTextView(QWidget* parent)
     : QTextEdit(parent)
-    , m_caret(document()) {
+    , m_caret(document())
+{
     setUndoRedoEnabled(false);
     setAcceptRichText(false);
     setAutoFormatting(QTextEdit::AutoNone);
@@ -36,8 +44,7 @@ RichTextView::RichTextView(QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The selection stays visible when the view loses the focus.
     QPalette colours = palette();
-    colours.setColor(QPalette::Inactive, QPalette::Highlight,
-                     colours.color(QPalette::Active, QPalette::Highlight));
+    colours.setColor(QPalette::Inactive, QPalette::Highlight, colours.color(QPalette::Active, QPalette::Highlight));
     colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
                      colours.color(QPalette::Active, QPalette::HighlightedText));
     setPalette(colours);
@@ -45,26 +52,29 @@ RichTextView::RichTextView(QWidget* parent)
         m_linesValid = false;
     };
     connect(document(), &QTextDocument::contentsChanged, this, forgetLines);
-    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
-            forgetLines);
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, forgetLines);
 }
 
-QTextCursor& RichTextView::caret() {
+QTextCursor& RichTextView::caret()
+{
     if (!m_bulk)
         m_caret = textCursor();
     return m_caret;
 }
 
-const QTextCursor& RichTextView::caret() const {
+const QTextCursor& RichTextView::caret() const
+{
     return const_cast<RichTextView*>(this)->caret();
 }
 
-void RichTextView::applyCaret() {
+void RichTextView::applyCaret()
+{
     if (!m_bulk)
         setTextCursor(m_caret);
 }
 
-void RichTextView::addLine(const QString& text) {
+void RichTextView::addLine(const QString& text)
+{
     QTextCursor& cursor = caret();
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(text);
@@ -72,7 +82,8 @@ void RichTextView::addLine(const QString& text) {
     applyCaret();
 }
 
-void RichTextView::replaceLastLine(const QString& text) {
+void RichTextView::replaceLastLine(const QString& text)
+{
     QTextCursor& cursor = caret();
     cursor.movePosition(QTextCursor::End);
     cursor.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
@@ -80,64 +91,75 @@ void RichTextView::replaceLastLine(const QString& text) {
     applyCaret();
 }
 
-int RichTextView::textLength() const {
+int RichTextView::textLength() const
+{
     return document()->characterCount() - 1;
 }
 
-int RichTextView::caretOffset() const {
+int RichTextView::caretOffset() const
+{
     return caret().position();
 }
 
-void RichTextView::setCaretOffset(int offset) {
+void RichTextView::setCaretOffset(int offset)
+{
     QTextCursor& cursor = caret();
     cursor.setPosition(qBound(0, offset, textLength()));
     applyCaret();
 }
 
-int RichTextView::selectionLength() const {
+int RichTextView::selectionLength() const
+{
     const QTextCursor& cursor = caret();
     return cursor.selectionEnd() - cursor.selectionStart();
 }
 
-void RichTextView::select(int start, int length) {
+void RichTextView::select(int start, int length)
+{
     QTextCursor& cursor = caret();
     cursor.setPosition(qBound(0, start, textLength()));
     cursor.setPosition(qBound(0, start + length, textLength()), QTextCursor::KeepAnchor);
     applyCaret();
 }
 
-void RichTextView::setSelectionFormat(const QTextCharFormat& format) {
+void RichTextView::setSelectionFormat(const QTextCharFormat& format)
+{
     caret().mergeCharFormat(format);
 }
 
-void RichTextView::setParagraphAlignment(Qt::Alignment alignment) {
+void RichTextView::setParagraphAlignment(Qt::Alignment alignment)
+{
     QTextBlockFormat format;
     format.setAlignment(alignment);
     caret().mergeBlockFormat(format);
 }
 
-void RichTextView::setParagraphIndents(qreal leftPoints, qreal rightPoints) {
+void RichTextView::setParagraphIndents(qreal leftPoints, qreal rightPoints)
+{
     QTextBlockFormat format;
     format.setLeftMargin(pointsToPixels(leftPoints));
     format.setRightMargin(pointsToPixels(rightPoints));
     caret().mergeBlockFormat(format);
 }
 
-void RichTextView::beginBulkUpdate() {
+void RichTextView::beginBulkUpdate()
+{
     m_caret = textCursor();
     m_bulk = true;
     setUpdatesEnabled(false);
     m_caret.beginEditBlock();
 }
 
-void RichTextView::endBulkUpdate() {
+void RichTextView::endBulkUpdate()
+{
     m_caret.endEditBlock();
     m_bulk = false;
     setTextCursor(m_caret);
     setUpdatesEnabled(true);
 }
 
-const QVector<int>& RichTextView::lineStarts() const {
+const QVector<int>& RichTextView::lineStarts() const
+{
     if (m_linesValid && m_linesWidth == document()->textWidth())
         return m_lineStarts;
     m_lineStarts.clear();
@@ -152,35 +174,48 @@ const QVector<int>& RichTextView::lineStarts() const {
     return m_lineStarts;
 }
 
-int RichTextView::lineCount() const {
+int RichTextView::lineCount() const
+{
     const bool emptyLast = document()->lastBlock().length() <= 1;
     return lineStarts().last() - (emptyLast ? 1 : 0);
 }
 
-int RichTextView::lineOfOffset(int offset) const {
+int RichTextView::lineOfOffset(int offset) const
+{
     const QTextBlock block = document()->findBlock(qBound(0, offset, textLength()));
     const int first = lineStarts().at(block.blockNumber());
     const QTextLayout* layout = laidOut(block);
-    const QTextLine line =
-        layout ? layout->lineForTextPosition(offset - block.position()) : QTextLine();
+    const QTextLine line = layout ? layout->lineForTextPosition(offset - block.position()) : QTextLine();
     return first + (line.isValid() ? line.lineNumber() : 0);
 }
 
-int RichTextView::lineStart(int line) const {
+int RichTextView::lineStart(int line) const
+{
     const QVector<int>& starts = lineStarts();
     if (line < 0 || line >= starts.last())
         return line < 0 ? 0 : textLength();
-    const int blockNumber =
-        int(std::upper_bound(starts.cbegin(), starts.cend(), line) - starts.cbegin()) - 1;
+    const int blockNumber = int(std::upper_bound(starts.cbegin(), starts.cend(), line) - starts.cbegin()) - 1;
     const QTextBlock block = document()->findBlockByNumber(blockNumber);
     const QTextLine textLine = laidOut(block)->lineAt(line - starts.at(blockNumber));
     return block.position() + (textLine.isValid() ? textLine.textStart() : 0);
 }
 
-int RichTextView::firstVisibleLine() const {
+int RichTextView::firstVisibleLine() const
+{
     return lineOfOffset(offsetAt(QPoint(1, 1)));
 }
 
-int RichTextView::offsetAt(const QPoint& viewportPoint) const {
+int RichTextView::offsetAt(const QPoint& viewportPoint) const
+{
     return cursorForPosition(viewportPoint).position();
+}
+
+QMimeData* RichTextView::createMimeDataFromSelection() const
+{
+    QMimeData* data = QTextEdit::createMimeDataFromSelection();
+    QTextDocument selection;
+    selection.setDefaultFont(document()->defaultFont());
+    QTextCursor(&selection).insertFragment(textCursor().selection());
+    data->setData(QStringLiteral("text/rtf"), toRtf(selection));
+    return data;
 }

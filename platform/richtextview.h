@@ -43,6 +43,10 @@ public:
     int firstVisibleLine() const;
     int offsetAt(const QPoint& viewportPoint) const;
 
+protected:
+    // The selection as plain text, HTML and RTF.
+    QMimeData* createMimeDataFromSelection() const override;
+
 private:
     QTextCursor& caret();
     const QTextCursor& caret() const;

@@ -2,14 +2,17 @@
 
 #include <QAbstractButton>
 
-// A flat button with its picture above a caption that wraps onto several lines.
-// An "&" in the caption marks the access key, pressed with Alt. The icon's
-// Disabled pixmap, where given, is the picture shown while disabled.
+// A flat button with its picture above a caption that wraps onto several lines,
+// or beside a one-line caption. An "&" in the caption marks the access key,
+// pressed with Alt. The icon's Disabled pixmap, where given, is the picture shown
+// while disabled.
 class SpeedButton : public QAbstractButton {
     Q_OBJECT
 
 public:
-    explicit SpeedButton(QWidget* parent = nullptr);
+    enum class Layout { PictureAbove, PictureBeside };
+
+    explicit SpeedButton(QWidget* parent = nullptr, Layout layout = Layout::PictureAbove);
 
     QSize sizeHint() const override { return QSize(80, 50); }
 
@@ -19,5 +22,8 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    void paintFrame(QPainter& painter);
+
+    Layout m_layout;
     bool m_hovered = false;
 };

@@ -3,16 +3,19 @@
 #include <QMouseEvent>
 
 SplitterBar::SplitterBar(QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent)
+{
     setFixedHeight(2);
     setCursor(Qt::SizeVerCursor);
 }
 
-void SplitterBar::mousePressEvent(QMouseEvent* event) {
+void SplitterBar::mousePressEvent(QMouseEvent* event)
+{
     m_lastY = int(event->globalPosition().y());
 }
 
-void SplitterBar::mouseMoveEvent(QMouseEvent* event) {
+void SplitterBar::mouseMoveEvent(QMouseEvent* event)
+{
     if (!(event->buttons() & Qt::LeftButton))
         return;
     const int y = int(event->globalPosition().y());

@@ -9,7 +9,8 @@
 
 namespace {
 
-bool isMissingStockViewer(const QString& viewer) {
+bool isMissingStockViewer(const QString& viewer)
+{
     return viewer.compare(QLatin1String("iexplore.exe"), Qt::CaseInsensitive) == 0 &&
            QStandardPaths::findExecutable(viewer).isEmpty() && !QFileInfo::exists(viewer);
 }
@@ -18,13 +19,15 @@ bool isMissingStockViewer(const QString& viewer) {
 
 namespace ViewerLauncher {
 
-QString fileAddress(const QString& absolutePath) {
+QString fileAddress(const QString& absolutePath)
+{
     const QString native = QDir::toNativeSeparators(absolutePath);
     return native.startsWith(QLatin1Char('/')) ? QStringLiteral("file://") + native
                                                : QStringLiteral("file:///") + native;
 }
 
-bool open(const QString& viewer, const QString& absolutePath) {
+bool open(const QString& viewer, const QString& absolutePath)
+{
     if (isMissingStockViewer(viewer))
         return QDesktopServices::openUrl(QUrl::fromLocalFile(absolutePath));
     return QProcess::startDetached(viewer, {fileAddress(absolutePath)});

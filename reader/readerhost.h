@@ -3,6 +3,7 @@
 #include "programdirectory.h"
 #include "verseref.h"
 
+class Prompt;
 struct DisplayStyle;
 
 // What a reader window takes from the window that owns it.
@@ -11,6 +12,7 @@ public:
     virtual ~ReaderHost() = default;
 
     virtual ProgramDirectory programDirectory() const = 0;
+    virtual Prompt& prompt() = 0;
     // Where the next reader window opens; a new window reads it once.
     virtual VerseRef& pendingRef() = 0;
     virtual const DisplayStyle& displayStyle() const = 0;

@@ -9,7 +9,8 @@ namespace {
 
 constexpr int Size = 20;
 
-QPixmap draw(const std::function<void(QPainter&)>& paint) {
+QPixmap draw(const std::function<void(QPainter&)>& paint)
+{
     QPixmap picture(Size, Size);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
@@ -18,7 +19,8 @@ QPixmap draw(const std::function<void(QPainter&)>& paint) {
     return picture;
 }
 
-QPixmap arrow(bool pointsLeft, const QColor& fill) {
+QPixmap arrow(bool pointsLeft, const QColor& fill)
+{
     return draw([=](QPainter& painter) {
         QPainterPath path;
         const qreal tip = pointsLeft ? 3 : Size - 3;
@@ -33,14 +35,16 @@ QPixmap arrow(bool pointsLeft, const QColor& fill) {
     });
 }
 
-QIcon arrowIcon(bool pointsLeft) {
+QIcon arrowIcon(bool pointsLeft)
+{
     QIcon icon(arrow(pointsLeft, QColor(0x2e, 0x7d, 0x32)));
     icon.addPixmap(arrow(pointsLeft, QColor(0xbd, 0xbd, 0xbd)), QIcon::Disabled);
     return icon;
 }
 
 // A closed book in the given cover colour with a letter on it.
-QIcon book(const QColor& cover, const QString& letter) {
+QIcon book(const QColor& cover, const QString& letter)
+{
     return QIcon(draw([=](QPainter& painter) {
         painter.setPen(QPen(cover.darker(160), 1));
         painter.setBrush(Qt::white);
@@ -60,15 +64,18 @@ QIcon book(const QColor& cover, const QString& letter) {
 
 namespace ReaderPictures {
 
-QIcon previousChapter() {
+QIcon previousChapter()
+{
     return arrowIcon(true);
 }
 
-QIcon nextChapter() {
+QIcon nextChapter()
+{
     return arrowIcon(false);
 }
 
-QIcon versionInformation() {
+QIcon versionInformation()
+{
     return QIcon(draw([](QPainter& painter) {
         painter.setPen(QPen(QColor(0x15, 0x65, 0xc0), 1.5));
         painter.setBrush(QColor(0xe3, 0xf2, 0xfd));
@@ -80,19 +87,23 @@ QIcon versionInformation() {
     }));
 }
 
-QIcon dictionary() {
+QIcon dictionary()
+{
     return book(QColor(0x6a, 0x1b, 0x9a), QStringLiteral("A"));
 }
 
-QIcon conciseCommentary() {
+QIcon conciseCommentary()
+{
     return book(QColor(0x80, 0x00, 0x00), QStringLiteral("H"));
 }
 
-QIcon wholeCommentary() {
+QIcon wholeCommentary()
+{
     return book(QColor(0x4e, 0x34, 0x2e), QStringLiteral("W"));
 }
 
-QIcon thirdCommentary() {
+QIcon thirdCommentary()
+{
     return book(QColor(0x00, 0x4d, 0x40), QStringLiteral("J"));
 }
 

@@ -3,21 +3,27 @@
 #include "books.h"
 #include "busycursor.h"
 #include "displaystyle.h"
+#include "printlayout.h"
+#include "prompt.h"
 #include "readerhost.h"
 #include "readerpictures.h"
 #include "richtextview.h"
+#include "rtfwriter.h"
 #include "speedbutton.h"
 #include "splitterbar.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPrinter>
+#include <QSaveFile>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
@@ -31,18 +37,21 @@ constexpr int MinimumVerseSlots = 177;
 const QString BibleSuffix = QStringLiteral("bible.db");
 
 // An index outside the list leaves it with no selection and no text.
-void selectIndex(QComboBox* list, int index) {
+void selectIndex(QComboBox* list, int index)
+{
     list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
 }
 
-void fillNumbers(QComboBox* list, int count) {
+void fillNumbers(QComboBox* list, int count)
+{
     QStringList numbers;
     for (int n = 1; n <= count; ++n)
         numbers << QString::number(n);
     list->addItems(numbers);
 }
 
-QComboBox* createList(const QString& name, QWidget* parent) {
+QComboBox* createList(const QString& name, QWidget* parent)
+{
     auto* list = new QComboBox(parent);
     list->setObjectName(name);
     list->setMaxVisibleItems(10);
@@ -50,9 +59,18 @@ QComboBox* createList(const QString& name, QWidget* parent) {
     return list;
 }
 
+// A file that cannot be written in full leaves any earlier file of that name as it was.
+void writeWholeFile(const QString& fileName, const QByteArray& contents)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.commit())
+        throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(fileName, file.errorString()).toStdString());
+}
+
 } // namespace
 
-TFormBook* TFormBook::open(ReaderHost& host, QMdiArea& area) {
+TFormBook* TFormBook::open(ReaderHost& host, QMdiArea& area)
+{
     auto* book = new TFormBook(host);
     QMdiSubWindow* window = area.addSubWindow(book);
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -71,7 +89,8 @@ TFormBook::TFormBook(ReaderHost& host, QWidget* parent)
     , Tablebible(host.programDirectory())
     , TableChapters(host.programDirectory())
     , TableVerses(host.programDirectory())
-    , VerseLineEnds(MinimumVerseSlots, 0) {
+    , VerseLineEnds(MinimumVerseSlots, 0)
+{
     setObjectName(QStringLiteral("TFormBook"));
     setWindowTitle(QStringLiteral("Book"));
 
@@ -82,9 +101,8 @@ TFormBook::TFormBook(ReaderHost& host, QWidget* parent)
     layout->addWidget(createToolbar());
     RxSplitter1 = new SplitterBar(this);
     RxSplitter1->setObjectName(QStringLiteral("RxSplitter1"));
-    connect(RxSplitter1, &SplitterBar::dragged, this, [this](int dy) {
-        PanelToolbar->setFixedHeight(std::max(0, PanelToolbar->height() + dy));
-    });
+    connect(RxSplitter1, &SplitterBar::dragged, this,
+            [this](int dy) { PanelToolbar->setFixedHeight(std::max(0, PanelToolbar->height() + dy)); });
     layout->addWidget(RxSplitter1);
     RxRichEdit1 = new RichTextView(this);
     RxRichEdit1->setObjectName(QStringLiteral("RxRichEdit1"));
@@ -110,7 +128,8 @@ TFormBook::TFormBook(ReaderHost& host, QWidget* parent)
     Tablebible.open();
 }
 
-QWidget* TFormBook::createPanelTop() {
+QWidget* TFormBook::createPanelTop()
+{
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("PanelTop1"));
     panel->setFixedHeight(32);
@@ -140,45 +159,41 @@ QWidget* TFormBook::createPanelTop() {
     return panel;
 }
 
-QWidget* TFormBook::createToolbar() {
+QWidget* TFormBook::createToolbar()
+{
     PanelToolbar = new QWidget(this);
     PanelToolbar->setObjectName(QStringLiteral("PanelToolbar"));
     // Sized before the window first shows, so its first layout keeps the shared height.
     PanelToolbar->setFixedHeight(m_host.readerToolbarHeight());
     PanelToolbar->installEventFilter(this);
-    RxSpeedButtonPrev =
-        createToolButton(QStringLiteral("RxSpeedButtonPrev"), QStringLiteral("P&revious\nChapter"),
-                         QStringLiteral("Go to Previous Chapter"),
-                         ReaderPictures::previousChapter(), &TFormBook::RxSpeedButtonPrevClick);
-    RxSpeedButtonNext =
-        createToolButton(QStringLiteral("RxSpeedButtonNext"), QStringLiteral("&Next\nChapter"),
-                         QStringLiteral("Go to Next Chapter"), ReaderPictures::nextChapter(),
-                         &TFormBook::RxSpeedButtonNextClick);
-    RxSpeedButtonAbout =
-        createToolButton(QStringLiteral("RxSpeedButtonAbout"), QString(), QString(),
-                         ReaderPictures::versionInformation(), &TFormBook::RxSpeedButtonAboutClick);
-    RxSpeedButtonEBD = createToolButton(QStringLiteral("RxSpeedButtonEBD"),
-                                        QStringLiteral("Easton's  Bible &Dictionary"),
-                                        QStringLiteral("Easton's Bible Dictionary"),
-                                        ReaderPictures::dictionary(), &TFormBook::LookUpWord1Click);
-    RxSpeedButtonMHC = createToolButton(
-        QStringLiteral("RxSpeedButtonMHC"), QStringLiteral("&Henry's Concise Commentary"),
-        QStringLiteral("Matthew Henry's Concise Commentary"), ReaderPictures::conciseCommentary(),
-        &TFormBook::RxSpeedButtonMHCClick);
-    RxSpeedButtonMHCW = createToolButton(
-        QStringLiteral("RxSpeedButtonMHCW"), QStringLiteral("Henry's &Whole Commentary"),
-        QStringLiteral("Matthew Henry's Commentary on the Whole Bible"),
-        ReaderPictures::wholeCommentary(), &TFormBook::RxSpeedButtonMHCWClick);
-    RxSpeedButtonJFB =
-        createToolButton(QStringLiteral("RxSpeedButtonJFB"), QStringLiteral("&JFB Commentary"),
-                         QStringLiteral("Jamieson-Fausset-Brown Commentary"),
-                         ReaderPictures::thirdCommentary(), &TFormBook::RxSpeedButtonJFBClick);
+    RxSpeedButtonPrev = createToolButton(QStringLiteral("RxSpeedButtonPrev"), QStringLiteral("P&revious\nChapter"),
+                                         QStringLiteral("Go to Previous Chapter"), ReaderPictures::previousChapter(),
+                                         &TFormBook::RxSpeedButtonPrevClick);
+    RxSpeedButtonNext = createToolButton(QStringLiteral("RxSpeedButtonNext"), QStringLiteral("&Next\nChapter"),
+                                         QStringLiteral("Go to Next Chapter"), ReaderPictures::nextChapter(),
+                                         &TFormBook::RxSpeedButtonNextClick);
+    RxSpeedButtonAbout = createToolButton(QStringLiteral("RxSpeedButtonAbout"), QString(), QString(),
+                                          ReaderPictures::versionInformation(), &TFormBook::RxSpeedButtonAboutClick);
+    RxSpeedButtonEBD = createToolButton(
+        QStringLiteral("RxSpeedButtonEBD"), QStringLiteral("Easton's  Bible &Dictionary"),
+        QStringLiteral("Easton's Bible Dictionary"), ReaderPictures::dictionary(), &TFormBook::LookUpWord1Click);
+    RxSpeedButtonMHC =
+        createToolButton(QStringLiteral("RxSpeedButtonMHC"), QStringLiteral("&Henry's Concise Commentary"),
+                         QStringLiteral("Matthew Henry's Concise Commentary"), ReaderPictures::conciseCommentary(),
+                         &TFormBook::RxSpeedButtonMHCClick);
+    RxSpeedButtonMHCW =
+        createToolButton(QStringLiteral("RxSpeedButtonMHCW"), QStringLiteral("Henry's &Whole Commentary"),
+                         QStringLiteral("Matthew Henry's Commentary on the Whole Bible"),
+                         ReaderPictures::wholeCommentary(), &TFormBook::RxSpeedButtonMHCWClick);
+    RxSpeedButtonJFB = createToolButton(QStringLiteral("RxSpeedButtonJFB"), QStringLiteral("&JFB Commentary"),
+                                        QStringLiteral("Jamieson-Fausset-Brown Commentary"),
+                                        ReaderPictures::thirdCommentary(), &TFormBook::RxSpeedButtonJFBClick);
     return PanelToolbar;
 }
 
-SpeedButton* TFormBook::createToolButton(const QString& name, const QString& caption,
-                                         const QString& hint, const QIcon& picture,
-                                         void (TFormBook::*handler)()) {
+SpeedButton* TFormBook::createToolButton(const QString& name, const QString& caption, const QString& hint,
+                                         const QIcon& picture, void (TFormBook::*handler)())
+{
     auto* button = new SpeedButton(PanelToolbar);
     button->setObjectName(name);
     button->setText(caption);
@@ -190,11 +205,12 @@ SpeedButton* TFormBook::createToolButton(const QString& name, const QString& cap
     return button;
 }
 
-void TFormBook::createPopupMenu() {
+void TFormBook::createPopupMenu()
+{
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    const auto add = [this](const QString& name, const QString& caption,
-                            const QKeySequence& shortcut, void (TFormBook::*handler)()) {
+    const auto add = [this](const QString& name, const QString& caption, const QKeySequence& shortcut,
+                            void (TFormBook::*handler)()) {
         QAction* action = PopupMenu1->addAction(caption);
         action->setObjectName(name);
         action->setShortcut(shortcut);
@@ -205,34 +221,33 @@ void TFormBook::createPopupMenu() {
     };
     add(QStringLiteral("CopyCtrlC"), QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C),
         &TFormBook::CopyCtrlC1Click);
-    add(QStringLiteral("PreviousChapter"), QStringLiteral("P&revious Chapter"),
-        QKeySequence(Qt::CTRL | Qt::Key_R), &TFormBook::RxSpeedButtonPrevClick);
-    add(QStringLiteral("NextChapter"), QStringLiteral("&Next Chapter"),
-        QKeySequence(Qt::CTRL | Qt::Key_N), &TFormBook::RxSpeedButtonNextClick);
+    add(QStringLiteral("PreviousChapter"), QStringLiteral("P&revious Chapter"), QKeySequence(Qt::CTRL | Qt::Key_R),
+        &TFormBook::RxSpeedButtonPrevClick);
+    add(QStringLiteral("NextChapter"), QStringLiteral("&Next Chapter"), QKeySequence(Qt::CTRL | Qt::Key_N),
+        &TFormBook::RxSpeedButtonNextClick);
     BibleInfo = add(QStringLiteral("BibleInfo"), QString(), QKeySequence(Qt::CTRL | Qt::Key_I),
                     &TFormBook::RxSpeedButtonAboutClick);
-    add(QStringLiteral("EastonsBibleDictionaryLookup1"),
-        QStringLiteral("Easton's Bible &Dictionary Lookup..."), QKeySequence(Qt::CTRL | Qt::Key_D),
-        &TFormBook::LookUpWord1Click);
+    add(QStringLiteral("EastonsBibleDictionaryLookup1"), QStringLiteral("Easton's Bible &Dictionary Lookup..."),
+        QKeySequence(Qt::CTRL | Qt::Key_D), &TFormBook::LookUpWord1Click);
     add(QStringLiteral("MHCCommentary"), QStringLiteral("&Henry's Concise Commentary"),
         QKeySequence(Qt::CTRL | Qt::Key_H), &TFormBook::RxSpeedButtonMHCClick);
     add(QStringLiteral("MHWCommentary"), QStringLiteral("Henry's &Whole Commentary"),
         QKeySequence(Qt::CTRL | Qt::Key_W), &TFormBook::RxSpeedButtonMHCWClick);
-    add(QStringLiteral("JFBCommentary"), QStringLiteral("&JFB Commentary"),
-        QKeySequence(Qt::CTRL | Qt::Key_J), &TFormBook::RxSpeedButtonJFBClick);
+    add(QStringLiteral("JFBCommentary"), QStringLiteral("&JFB Commentary"), QKeySequence(Qt::CTRL | Qt::Key_J),
+        &TFormBook::RxSpeedButtonJFBClick);
 
     setContextMenuPolicy(Qt::CustomContextMenu);
     RxRichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
     const auto popUp = [this](QWidget* source, const QPoint& at) {
         PopupMenu1->popup(source->mapToGlobal(at));
     };
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [=](const QPoint& at) { popUp(this, at); });
+    connect(this, &QWidget::customContextMenuRequested, this, [=](const QPoint& at) { popUp(this, at); });
     connect(RxRichEdit1, &QWidget::customContextMenuRequested, this,
             [=](const QPoint& at) { popUp(RxRichEdit1->viewport(), at); });
 }
 
-QStatusBar* TFormBook::createStatusBar() {
+QStatusBar* TFormBook::createStatusBar()
+{
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
@@ -245,38 +260,39 @@ QStatusBar* TFormBook::createStatusBar() {
     return StatusBar1;
 }
 
-QString TFormBook::statusText(int panel) const {
+QString TFormBook::statusText(int panel) const
+{
     return m_statusPanels[panel]->text();
 }
 
-void TFormBook::setStatus(const QString& first, const QString& second, const QString& third) {
+void TFormBook::setStatus(const QString& first, const QString& second, const QString& third)
+{
     m_statusPanels[0]->setText(first);
     m_statusPanels[1]->setText(second);
     m_statusPanels[2]->setText(third);
 }
 
-QStringList TFormBook::installedVersions() const {
+QStringList TFormBook::installedVersions() const
+{
     const QDir dir(m_host.programDirectory().path());
-    const QStringList files =
-        dir.entryList({QLatin1Char('*') + BibleSuffix},
-                      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList files = dir.entryList({QLatin1Char('*') + BibleSuffix},
+                                            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     QStringList codes;
     for (const QString& file : files)
         codes << file.left(file.size() - BibleSuffix.size());
-    std::sort(codes.begin(), codes.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
+    std::sort(codes.begin(), codes.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     return codes;
 }
 
-void TFormBook::FormCreate() {
+void TFormBook::FormCreate()
+{
     VerseRef& pending = m_host.pendingRef();
     PanelToolbar->setFixedHeight(m_host.readerToolbarHeight());
 
     ComboBoxVersion->addItems(installedVersions());
     ComboBoxVersion->setCurrentIndex(
-        std::max(0, int(ComboBoxVersion->findText(pending.version,
-                                                  Qt::MatchExactly | Qt::MatchCaseSensitive))));
+        std::max(0, int(ComboBoxVersion->findText(pending.version, Qt::MatchExactly | Qt::MatchCaseSensitive))));
 
     applyBaseStyle();
     BibleLoad();
@@ -294,7 +310,8 @@ void TFormBook::FormCreate() {
 }
 
 // The background and the verse-text font are taken once, when the window opens.
-void TFormBook::applyBaseStyle() {
+void TFormBook::applyBaseStyle()
+{
     const DisplayStyle& style = m_host.displayStyle();
     QPalette colours = RxRichEdit1->palette();
     colours.setColor(QPalette::Base, style.PanelSample);
@@ -304,7 +321,8 @@ void TFormBook::applyBaseStyle() {
     RxRichEdit1->document()->setDefaultFont(style.PanelSampleText.font());
 }
 
-void TFormBook::BibleLoad() {
+void TFormBook::BibleLoad()
+{
     try {
         const QString version = ComboBoxVersion->currentText();
         Tablebible.close();
@@ -318,7 +336,8 @@ void TFormBook::BibleLoad() {
     }
 }
 
-void TFormBook::BuildComboChapter() {
+void TFormBook::BuildComboChapter()
+{
     ComboBoxChapter->clear();
     TableChapters.setFilter(QStringLiteral("[book] = %1").arg(ComboBoxBook->currentIndex() + 1));
     if (TableChapters.eof())
@@ -327,7 +346,8 @@ void TFormBook::BuildComboChapter() {
     fillNumbers(ComboBoxChapter, TableChapters.field(QStringLiteral("ChapterCount")).asInteger());
 }
 
-void TFormBook::BuildComboVerse() {
+void TFormBook::BuildComboVerse()
+{
     ComboBoxVerse->clear();
     TableVerses.setFilter(chapterFilter());
     if (TableVerses.eof())
@@ -336,13 +356,15 @@ void TFormBook::BuildComboVerse() {
     fillNumbers(ComboBoxVerse, TableVerses.field(QStringLiteral("VerseCount")).asInteger());
 }
 
-QString TFormBook::chapterFilter() const {
+QString TFormBook::chapterFilter() const
+{
     return QStringLiteral("[book] = %1 and [chapter] = %2")
         .arg(ComboBoxBook->currentIndex() + 1)
         .arg(ComboBoxChapter->currentText());
 }
 
-void TFormBook::ComboBoxChapterChange() {
+void TFormBook::ComboBoxChapterChange()
+{
     try {
         if (!ComboBoxBook->currentText().isEmpty() && !ComboBoxChapter->currentText().isEmpty()) {
             BusyCursor busy;
@@ -350,15 +372,15 @@ void TFormBook::ComboBoxChapterChange() {
             loadChapterText();
         }
         updatePagingButtons();
-        setStatus(QStringLiteral("Done"),
-                  QStringLiteral("Chapter Count: %1").arg(ComboBoxChapter->count()),
+        setStatus(QStringLiteral("Done"), QStringLiteral("Chapter Count: %1").arg(ComboBoxChapter->count()),
                   QStringLiteral("Verse Count: %1").arg(ComboBoxVerse->count()));
     } catch (const std::exception&) {
         // A chapter that cannot be read leaves the status at "Loading...".
     }
 }
 
-void TFormBook::loadChapterText() {
+void TFormBook::loadChapterText()
+{
     BuildComboVerse();
     Tablebible.setFilter(chapterFilter());
     Tablebible.first();
@@ -371,8 +393,7 @@ void TFormBook::loadChapterText() {
 
     RxRichEdit1->addLine(QString());
     RxRichEdit1->setParagraphAlignment(Qt::AlignHCenter);
-    const QString heading =
-        ComboBoxBook->currentText() + QLatin1Char(' ') + ComboBoxChapter->currentText();
+    const QString heading = ComboBoxBook->currentText() + QLatin1Char(' ') + ComboBoxChapter->currentText();
     RxRichEdit1->addLine(heading);
     RxRichEdit1->select(0, int(heading.size()) + 1);
     RxRichEdit1->setSelectionFormat(style.PanelSampleBook.charFormat());
@@ -395,12 +416,12 @@ void TFormBook::loadChapterText() {
     RxRichEdit1->setCaretOffset(0);
 }
 
-void TFormBook::addVerseLines() {
+void TFormBook::addVerseLines()
+{
     const QTextCharFormat verseNumber = m_host.displayStyle().PanelSampleVerse.charFormat();
     int verses = 0;
     for (; !Tablebible.eof(); Tablebible.next()) {
-        const QString number =
-            QString::number(Tablebible.field(QStringLiteral("verse")).asInteger());
+        const QString number = QString::number(Tablebible.field(QStringLiteral("verse")).asInteger());
         RxRichEdit1->addLine(number + QStringLiteral("   ") +
                              Tablebible.field(QStringLiteral("scripture text")).asText());
         ++verses;
@@ -411,13 +432,15 @@ void TFormBook::addVerseLines() {
     std::fill(VerseLineEnds.begin() + verses + 1, VerseLineEnds.end(), 0);
 }
 
-void TFormBook::setVerseLineEnd(int verse, int offset) {
+void TFormBook::setVerseLineEnd(int verse, int offset)
+{
     if (verse >= VerseLineEnds.size())
         VerseLineEnds.resize(verse + 1, 0);
     VerseLineEnds[verse] = offset;
 }
 
-void TFormBook::updatePagingButtons() {
+void TFormBook::updatePagingButtons()
+{
     const int book = ComboBoxBook->currentIndex();
     const int chapter = ComboBoxChapter->currentIndex();
     const bool genesisOne = book == 0 && chapter == 0;
@@ -425,7 +448,8 @@ void TFormBook::updatePagingButtons() {
     RxSpeedButtonNext->setEnabled(genesisOne || !(book == BookCount - 1 && chapter == 21));
 }
 
-void TFormBook::ComboBoxVerseChange() {
+void TFormBook::ComboBoxVerseChange()
+{
     try {
         if (!ComboBoxBook->currentText().isEmpty() && !ComboBoxChapter->currentText().isEmpty() &&
             !ComboBoxVerse->currentText().isEmpty() && MoveCaretOnVerseChange) {
@@ -433,16 +457,16 @@ void TFormBook::ComboBoxVerseChange() {
             positionOnSelectedVerse();
         }
         MoveCaretOnVerseChange = true;
-        setWindowTitle(QStringLiteral("Passage: ") + ComboBoxBook->currentText() +
-                       QLatin1Char(' ') + ComboBoxChapter->currentText() + QLatin1Char(':') +
-                       ComboBoxVerse->currentText() + QLatin1Char(' ') +
-                       ComboBoxVersion->currentText());
+        setWindowTitle(QStringLiteral("Passage: ") + ComboBoxBook->currentText() + QLatin1Char(' ') +
+                       ComboBoxChapter->currentText() + QLatin1Char(':') + ComboBoxVerse->currentText() +
+                       QLatin1Char(' ') + ComboBoxVersion->currentText());
     } catch (const std::exception&) {
     }
 }
 
 // Moving to the end first and then back brings the verse line to the top of the view.
-void TFormBook::positionOnSelectedVerse() {
+void TFormBook::positionOnSelectedVerse()
+{
     const int index = ComboBoxVerse->currentIndex();
     if (index == 0) {
         RxRichEdit1->setCaretOffset(0);
@@ -453,11 +477,13 @@ void TFormBook::positionOnSelectedVerse() {
     setVerseLineEnd(0, RxRichEdit1->caretOffset());
 }
 
-void TFormBook::FormActivate() {
+void TFormBook::FormActivate()
+{
     m_host.setPrintChapterEnabled(true);
 }
 
-void TFormBook::ComboBoxBookChange() {
+void TFormBook::ComboBoxBookChange()
+{
     try {
         BusyCursor busy;
         BuildComboChapter();
@@ -469,7 +495,8 @@ void TFormBook::ComboBoxBookChange() {
 
 // At the start of a chapter the previous one opens scrolled to its end, so that
 // reading backwards goes on at its last verse.
-void TFormBook::RxSpeedButtonPrevClick() {
+void TFormBook::RxSpeedButtonPrevClick()
+{
     const int chapter = ComboBoxChapter->currentIndex();
     const int book = ComboBoxBook->currentIndex();
     if (chapter > 0) {
@@ -486,7 +513,8 @@ void TFormBook::RxSpeedButtonPrevClick() {
     RxRichEdit1->setFocus();
 }
 
-void TFormBook::RxSpeedButtonNextClick() {
+void TFormBook::RxSpeedButtonNextClick()
+{
     const int chapter = ComboBoxChapter->currentIndex();
     const int book = ComboBoxBook->currentIndex();
     if (chapter < ComboBoxChapter->count() - 1) {
@@ -499,7 +527,8 @@ void TFormBook::RxSpeedButtonNextClick() {
     RxRichEdit1->setFocus();
 }
 
-bool TFormBook::eventFilter(QObject* watched, QEvent* event) {
+bool TFormBook::eventFilter(QObject* watched, QEvent* event)
+{
     if (watched == PanelToolbar && event->type() == QEvent::Resize)
         PanelToolbarResize();
     else if (watched == RxRichEdit1 && event->type() == QEvent::KeyPress)
@@ -508,10 +537,10 @@ bool TFormBook::eventFilter(QObject* watched, QEvent* event) {
                                 event); // the key still moves the caret, in the new chapter
 }
 
-void TFormBook::RxRichEdit1KeyDown(int key) {
+void TFormBook::RxRichEdit1KeyDown(int key)
+{
     const int caretLine = RxRichEdit1->lineOfOffset(RxRichEdit1->caretOffset());
-    if ((key == Qt::Key_Down || key == Qt::Key_PageDown) &&
-        caretLine == RxRichEdit1->lineCount() - 1)
+    if ((key == Qt::Key_Down || key == Qt::Key_PageDown) && caretLine == RxRichEdit1->lineCount() - 1)
         RxSpeedButtonNextClick();
     else if ((key == Qt::Key_Up || key == Qt::Key_PageUp) && caretLine == 0)
         RxSpeedButtonPrevClick();
@@ -519,10 +548,11 @@ void TFormBook::RxRichEdit1KeyDown(int key) {
 
 // The caret follows the scrolling while nothing is selected, and the verse list
 // and the caption follow the caret.
-void TFormBook::Timer1Timer() {
+void TFormBook::Timer1Timer()
+{
     const int top = RxRichEdit1->firstVisibleLine();
-    const int bottom = RxRichEdit1->lineOfOffset(
-        RxRichEdit1->offsetAt(QPoint(1, RxRichEdit1->viewport()->height() - 2)));
+    const int bottom =
+        RxRichEdit1->lineOfOffset(RxRichEdit1->offsetAt(QPoint(1, RxRichEdit1->viewport()->height() - 2)));
     const int caretLine = RxRichEdit1->lineOfOffset(RxRichEdit1->caretOffset());
     if (RxRichEdit1->selectionLength() <= 0 &&
         (top != LastTopLine || bottom != LastBottomLine || caretLine != LastCaretLine)) {
@@ -535,7 +565,8 @@ void TFormBook::Timer1Timer() {
     followCaretWithVerseList();
 }
 
-void TFormBook::followCaretWithVerseList() {
+void TFormBook::followCaretWithVerseList()
+{
     const int caret = RxRichEdit1->caretOffset();
     if (caret == VerseLineEnds.at(0))
         return;
@@ -552,13 +583,15 @@ void TFormBook::followCaretWithVerseList() {
 }
 
 // Updates the verse list and the caption without moving the caret.
-void TFormBook::selectVerseQuietly(int index) {
+void TFormBook::selectVerseQuietly(int index)
+{
     MoveCaretOnVerseChange = false;
     selectIndex(ComboBoxVerse, index);
     ComboBoxVerseChange();
 }
 
-void TFormBook::PanelToolbarResize() {
+void TFormBook::PanelToolbarResize()
+{
     const int height = PanelToolbar->height();
     for (int k = 0; k < m_buttons.size(); ++k) {
         SpeedButton* button = m_buttons.at(k);
@@ -574,14 +607,56 @@ void TFormBook::PanelToolbarResize() {
     m_host.setReaderToolbarHeight(height);
 }
 
-void TFormBook::CopyCtrlC1Click() {
+void TFormBook::CopyCtrlC1Click()
+{
     RxRichEdit1->copy();
+}
+
+void TFormBook::SelectAll()
+{
+    RxRichEdit1->select(0, RxRichEdit1->textLength());
+}
+
+QString TFormBook::documentName() const
+{
+    return ComboBoxBook->currentText() + QLatin1Char(' ') + ComboBoxChapter->currentText();
+}
+
+// ".txt" in any letter case saves plain text; every other name saves rich text.
+void TFormBook::SaveChapter()
+{
+    FileRequest SaveDialog1;
+    SaveDialog1.caption = QStringLiteral("Save Chapter As");
+    SaveDialog1.filter = QStringLiteral("Rich Text Files (*.RTF);;Text Files (*.TXT)");
+    SaveDialog1.defaultSuffix = QStringLiteral("RTF");
+    SaveDialog1.proposedName = documentName();
+    SaveDialog1.confirmOverwrite = true;
+    const QString fileName = m_host.prompt().saveFileName(this, SaveDialog1);
+    if (fileName.isEmpty())
+        return;
+    const QTextDocument& text = *RxRichEdit1->document();
+    const bool plain = QFileInfo(fileName).suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0;
+    writeWholeFile(fileName, plain ? text.toPlainText().toUtf8() : toRtf(text));
+}
+
+void TFormBook::PrintChapter()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!m_host.prompt().print(this, printer))
+        return;
+    printer.setDocName(documentName());
+    printDocument(*RxRichEdit1->document(), printer, pageRectangle(printer));
 }
 
 // The version information, the commentaries and the dictionary look-up come with
 // the document launcher.
-void TFormBook::RxSpeedButtonAboutClick() {}
-void TFormBook::LookUpWord1Click() {}
-void TFormBook::RxSpeedButtonMHCClick() {}
-void TFormBook::RxSpeedButtonMHCWClick() {}
-void TFormBook::RxSpeedButtonJFBClick() {}
+void TFormBook::RxSpeedButtonAboutClick()
+{}
+void TFormBook::LookUpWord1Click()
+{}
+void TFormBook::RxSpeedButtonMHCClick()
+{}
+void TFormBook::RxSpeedButtonMHCWClick()
+{}
+void TFormBook::RxSpeedButtonJFBClick()
+{}

@@ -45,8 +45,14 @@ public:
     void Timer1Timer();
     void PanelToolbarResize();
 
-    // Handlers of the version, commentary and dictionary commands.
+    // Copy, select all, save and print of the chapter.
     void CopyCtrlC1Click();
+    void SelectAll();
+    void SaveChapter();
+    void PrintChapter();
+    QString documentName() const;
+
+    // Handlers of the version, commentary and dictionary commands.
     void RxSpeedButtonAboutClick();
     void LookUpWord1Click();
     void RxSpeedButtonMHCClick();
@@ -54,9 +60,7 @@ public:
     void RxSpeedButtonJFBClick();
 
     QString statusText(int panel) const;
-    int verseLineEnd(int verse) const {
-        return verse < VerseLineEnds.size() ? VerseLineEnds.at(verse) : 0;
-    }
+    int verseLineEnd(int verse) const { return verse < VerseLineEnds.size() ? VerseLineEnds.at(verse) : 0; }
     int chapterEndOffset() const { return ChapterEndOffset; }
 
     QComboBox* ComboBoxVersion = nullptr;

@@ -2,7 +2,8 @@
 
 #include <QTextCharFormat>
 
-QFont StyledFont::font() const {
+QFont StyledFont::font() const
+{
     QFont result(face, pointSize);
     result.setBold(bold);
     result.setItalic(italic);
@@ -11,7 +12,8 @@ QFont StyledFont::font() const {
     return result;
 }
 
-QTextCharFormat StyledFont::charFormat() const {
+QTextCharFormat StyledFont::charFormat() const
+{
     QTextCharFormat format;
     format.setFont(font(), QTextCharFormat::FontPropertiesAll);
     format.setForeground(color);

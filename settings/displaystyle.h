@@ -24,13 +24,8 @@ struct StyledFont {
 // panels of the main window that hold them.
 struct DisplayStyle {
     QColor PanelSample = Qt::white; // background
-    StyledFont PanelSampleBook{QStringLiteral("Times New Roman"),
-                               14,
-                               true,
-                               false,
-                               false,
-                               false,
-                               QColor(0x80, 0, 0)}; // heading
+    StyledFont PanelSampleBook{
+        QStringLiteral("Times New Roman"), 14, true, false, false, false, QColor(0x80, 0, 0)}; // heading
     StyledFont PanelSampleVerse{
         QStringLiteral("Times New Roman"), 12, true, false, false, false, Qt::blue}; // verse number
     StyledFont PanelSampleText{

@@ -21,7 +21,8 @@ struct Passage {
     int lastVerse;
 };
 
-QString resourceText(const QString& name) {
+QString resourceText(const QString& name)
+{
     QFile file(QStringLiteral(":/pages/") + name);
     if (!file.open(QIODevice::ReadOnly))
         throw BuildError(QStringLiteral("Missing built-in page %1").arg(name));
@@ -29,7 +30,8 @@ QString resourceText(const QString& name) {
 }
 
 // A dictionary headword as a file name: small letters, digits and dashes.
-QString slug(const QString& key) {
+QString slug(const QString& key)
+{
     QString result;
     for (const QChar c : key) {
         if (c.unicode() < 128 && c.isLetterOrNumber())
@@ -42,7 +44,8 @@ QString slug(const QString& key) {
     return result.isEmpty() ? QStringLiteral("entry") : result;
 }
 
-QString uniqueName(const QString& stem, QSet<QString>& taken) {
+QString uniqueName(const QString& stem, QSet<QString>& taken)
+{
     QString name = stem;
     for (int n = 2; taken.contains(name); ++n)
         name = stem + QLatin1Char('-') + QString::number(n);
@@ -51,28 +54,30 @@ QString uniqueName(const QString& stem, QSet<QString>& taken) {
 }
 
 // SWORD's configuration texts mark paragraphs with RTF's \par.
-QString aboutAsHtml(const QString& about) {
-    static const QRegularExpression rtfControl(
-        QStringLiteral("\\\\(?:pard|qc|ql|qr|b0|b|i0|i)\\b ?"));
+QString aboutAsHtml(const QString& about)
+{
+    static const QRegularExpression rtfControl(QStringLiteral("\\\\(?:pard|qc|ql|qr|b0|b|i0|i)\\b ?"));
     QString text = QString(about).remove(rtfControl);
     QStringList paragraphs;
     for (const QString& part : text.split(QStringLiteral("\\par"))) {
         if (!part.trimmed().isEmpty())
-            paragraphs << QStringLiteral("<p>") + part.trimmed().toHtmlEscaped() +
-                              QStringLiteral("</p>");
+            paragraphs << QStringLiteral("<p>") + part.trimmed().toHtmlEscaped() + QStringLiteral("</p>");
     }
     return paragraphs.join(QLatin1Char('\n'));
 }
 
-QString anchorPage(const QString& osisBook) {
+QString anchorPage(const QString& osisBook)
+{
     return osisBook + QStringLiteral(".htm");
 }
 
-QString wholeBibleStem(int book) {
+QString wholeBibleStem(int book)
+{
     return QStringLiteral("MHC%1").arg(book, 2, 10, QLatin1Char('0'));
 }
 
-QString wholeBiblePage(int book, int chapter) {
+QString wholeBiblePage(int book, int chapter)
+{
     return wholeBibleStem(book) + QStringLiteral("%1.htm").arg(chapter, 3, 10, QLatin1Char('0'));
 }
 
@@ -83,69 +88,66 @@ const QString WholeBibleDir = QStringLiteral("MHCW");
 
 DataBuilder::DataBuilder(SwordLibrary& library, const QString& programDirectory)
     : m_library(library)
-    , m_dir(programDirectory) {
+    , m_dir(programDirectory)
+{
     Q_INIT_RESOURCE(pages);
     if (!QDir().mkpath(m_dir.path()))
         throw BuildError(QStringLiteral("Cannot create %1").arg(m_dir.path()));
 }
 
-bool DataBuilder::isValidVersionCode(const QString& code) {
+bool DataBuilder::isValidVersionCode(const QString& code)
+{
     static const QRegularExpression lettersAndDigits(QStringLiteral("^[A-Za-z0-9]+$"));
     return lettersAndDigits.match(code).hasMatch();
 }
 
-void DataBuilder::writeAll() {
+void DataBuilder::writeAll()
+{
     writeBookTables();
     writeVersion(QStringLiteral("kjv"), QStringLiteral("engKJV2006eb"));
     writeVersion(QStringLiteral("web"), QStringLiteral("engWEB2015eb"));
     writeVersion(QStringLiteral("rv1909"), QStringLiteral("spaRV1909eb"));
     writeConciseCommentary(QStringLiteral("MHCC"));
-    const bool hasEastons =
-        m_library.kind(QStringLiteral("Eastons")) == SwordLibrary::Kind::Dictionary;
+    const bool hasEastons = m_library.kind(QStringLiteral("Eastons")) == SwordLibrary::Kind::Dictionary;
     writeDictionary(hasEastons ? QStringLiteral("Eastons") : QStringLiteral("Nave"));
     writeReferencePages();
     ensureSettings();
 }
 
-void DataBuilder::requireModule(const QString& module, SwordLibrary::Kind kind) const {
+void DataBuilder::requireModule(const QString& module, SwordLibrary::Kind kind) const
+{
     const SwordLibrary::Kind found = m_library.kind(module);
     if (found == SwordLibrary::Kind::Missing)
         throw BuildError(QStringLiteral("The SWORD module %1 is not installed.").arg(module));
     if (found != kind) {
-        const QString wanted = kind == SwordLibrary::Kind::Bible ? QStringLiteral("Bible")
-                               : kind == SwordLibrary::Kind::Commentary
-                                   ? QStringLiteral("commentary")
-                                   : QStringLiteral("dictionary");
-        throw BuildError(
-            QStringLiteral("The SWORD module %1 is not a %2 module.").arg(module, wanted));
+        const QString wanted = kind == SwordLibrary::Kind::Bible        ? QStringLiteral("Bible")
+                               : kind == SwordLibrary::Kind::Commentary ? QStringLiteral("commentary")
+                                                                        : QStringLiteral("dictionary");
+        throw BuildError(QStringLiteral("The SWORD module %1 is not a %2 module.").arg(module, wanted));
     }
 }
 
-void DataBuilder::writeVersion(const QString& code, const QString& module) {
+void DataBuilder::writeVersion(const QString& code, const QString& module)
+{
     if (!isValidVersionCode(code))
-        throw BuildError(
-            QStringLiteral("The version code \"%1\" must be letters and digits only.").arg(code));
+        throw BuildError(QStringLiteral("The version code \"%1\" must be letters and digits only.").arg(code));
     requireModule(module, SwordLibrary::Kind::Bible);
 
-    TableFile table(
-        m_dir.filePath(code + QStringLiteral("bible.db")),
-        QStringLiteral("Book INTEGER, Chapter INTEGER, Verse INTEGER, \"Scripture Text\" TEXT"));
+    TableFile table(m_dir.filePath(code + QStringLiteral("bible.db")),
+                    QStringLiteral("Book INTEGER, Chapter INTEGER, Verse INTEGER, \"Scripture Text\" TEXT"));
     for (int book = 1; book <= BookCount; ++book) {
-        for (int chapter = 1, chapters = m_library.chapterCount(book); chapter <= chapters;
-             ++chapter) {
-            for (int verse = 1, verses = m_library.verseCount(book, chapter); verse <= verses;
-                 ++verse)
-                table.append(
-                    {book, chapter, verse, m_library.verseText(module, book, chapter, verse)});
+        for (int chapter = 1, chapters = m_library.chapterCount(book); chapter <= chapters; ++chapter) {
+            for (int verse = 1, verses = m_library.verseCount(book, chapter); verse <= verses; ++verse)
+                table.append({book, chapter, verse, m_library.verseText(module, book, chapter, verse)});
         }
     }
-    table.execute(
-        QStringLiteral("CREATE UNIQUE INDEX \"IDX_%1\" ON \"%1\" (Book, Chapter, Verse)"));
+    table.execute(QStringLiteral("CREATE UNIQUE INDEX \"IDX_%1\" ON \"%1\" (Book, Chapter, Verse)"));
     table.commit();
     writeVersionPage(code, m_library.info(module));
 }
 
-void DataBuilder::writeVersionPage(const QString& code, const ModuleInfo& info) {
+void DataBuilder::writeVersionPage(const QString& code, const ModuleInfo& info)
+{
     // The King James page is also the translators' notes of the Reference menu.
     if (code.compare(QLatin1String("kjv"), Qt::CaseInsensitive) == 0) {
         QString notes = resourceText(QStringLiteral("kjvbible.htm"));
@@ -154,37 +156,34 @@ void DataBuilder::writeVersionPage(const QString& code, const ModuleInfo& info) 
         return;
     }
     const QString title = info.description.isEmpty() ? code : info.description;
-    writeTextFile(
-        m_dir.filePath(code + QStringLiteral("bible.htm")),
-        page(title,
-             QStringLiteral("<h1>%1</h1>\n").arg(title.toHtmlEscaped()) + moduleSection(info), 0));
+    writeTextFile(m_dir.filePath(code + QStringLiteral("bible.htm")),
+                  page(title, QStringLiteral("<h1>%1</h1>\n").arg(title.toHtmlEscaped()) + moduleSection(info), 0));
 }
 
-void DataBuilder::writeBookTables() {
-    TableFile chapters(
-        m_dir.filePath(QStringLiteral("Chapters.db")),
-        QStringLiteral("Book INTEGER, ChapterCount INTEGER, Mhcfile TEXT, Jfbfile TEXT, "
-                       "BookName TEXT, BookAbbr TEXT, Mhcwfile TEXT"));
+void DataBuilder::writeBookTables()
+{
+    TableFile chapters(m_dir.filePath(QStringLiteral("Chapters.db")),
+                       QStringLiteral("Book INTEGER, ChapterCount INTEGER, Mhcfile TEXT, Jfbfile TEXT, "
+                                      "BookName TEXT, BookAbbr TEXT, Mhcwfile TEXT"));
     TableFile verses(m_dir.filePath(QStringLiteral("Verses.db")),
                      QStringLiteral("Book INTEGER, Chapter INTEGER, VerseCount INTEGER"));
     for (int book = 1; book <= BookCount; ++book) {
         const QString osis = m_library.osisBookName(book);
         const QString stem = anchorPage(osis) + QLatin1Char('#');
         const int chapterCount = m_library.chapterCount(book);
-        chapters.append(
-            {book, chapterCount, stem, stem, bookNames().at(book - 1), osis, wholeBibleStem(book)});
+        chapters.append({book, chapterCount, stem, stem, bookNames().at(book - 1), osis, wholeBibleStem(book)});
         for (int chapter = 1; chapter <= chapterCount; ++chapter)
             verses.append({book, chapter, m_library.verseCount(book, chapter)});
     }
-    chapters.execute(
-        QStringLiteral("CREATE INDEX IDX_BookAbbr ON \"%1\" (BookAbbr COLLATE NOCASE)"));
+    chapters.execute(QStringLiteral("CREATE INDEX IDX_BookAbbr ON \"%1\" (BookAbbr COLLATE NOCASE)"));
     chapters.execute(QStringLiteral("CREATE UNIQUE INDEX IDX_Book ON \"%1\" (Book)"));
     verses.execute(QStringLiteral("CREATE UNIQUE INDEX IDX_Chapter ON \"%1\" (Book, Chapter)"));
     chapters.commit();
     verses.commit();
 }
 
-DataBuilder::ChapterPages DataBuilder::commentaryEntries(const QString& module) {
+DataBuilder::ChapterPages DataBuilder::commentaryEntries(const QString& module)
+{
     requireModule(module, SwordLibrary::Kind::Commentary);
     ChapterPages pages;
     m_library.forEachCommentaryEntry(module, [&pages](int book, int chapter, const QString& html) {
@@ -193,11 +192,13 @@ DataBuilder::ChapterPages DataBuilder::commentaryEntries(const QString& module) 
     return pages;
 }
 
-void DataBuilder::writeConciseCommentary(const QString& module) {
+void DataBuilder::writeConciseCommentary(const QString& module)
+{
     writeBookPages(QStringLiteral("mhc"), QStringLiteral("index.htm"), module);
 }
 
-void DataBuilder::writeCommentarySlot(CommentarySlot slot, const QString& module) {
+void DataBuilder::writeCommentarySlot(CommentarySlot slot, const QString& module)
+{
     if (slot == CommentarySlot::JamiesonFaussetBrown)
         writeBookPages(JfbDir, QStringLiteral("jfb00.htm"), module);
     else
@@ -206,17 +207,18 @@ void DataBuilder::writeCommentarySlot(CommentarySlot slot, const QString& module
 
 // One page per book with an anchor per chapter, and a first page that introduces
 // the work and lists the books.
-void DataBuilder::writeBookPages(const QString& dirName, const QString& firstPage,
-                                 const QString& module) {
+void DataBuilder::writeBookPages(const QString& dirName, const QString& firstPage, const QString& module)
+{
     const ChapterPages entries = commentaryEntries(module);
     const ModuleInfo info = m_library.info(module);
     StagedDirectory staged(m_dir.filePath(dirName));
-    const QString back = QStringLiteral("<nav><a href=\"%1\">%2</a></nav>\n")
-                             .arg(firstPage, info.description.toHtmlEscaped());
+    const QString back =
+        QStringLiteral("<nav><a href=\"%1\">%2</a></nav>\n").arg(firstPage, info.description.toHtmlEscaped());
     for (auto book = entries.cbegin(); book != entries.cend(); ++book) {
         const QString name = bookNames().at(book.key() - 1);
-        QString body = back + QStringLiteral("<p class=\"work\">%1</p>\n<h1>%2</h1>\n")
-                                  .arg(info.description.toHtmlEscaped(), name);
+        QString body =
+            back +
+            QStringLiteral("<p class=\"work\">%1</p>\n<h1>%2</h1>\n").arg(info.description.toHtmlEscaped(), name);
         for (auto chapter = book->cbegin(); chapter != book->cend(); ++chapter) {
             body += QStringLiteral("<h2 id=\"%1\">%2 %1</h2>\n").arg(chapter.key()).arg(name);
             body += chapter.value();
@@ -224,64 +226,56 @@ void DataBuilder::writeBookPages(const QString& dirName, const QString& firstPag
         writeTextFile(staged.dir().filePath(anchorPage(m_library.osisBookName(book.key()))),
                       page(name + QStringLiteral(" - ") + info.description, body, 1));
     }
-    const QString intro = QStringLiteral("<h1>%1</h1>\n").arg(info.description.toHtmlEscaped()) +
-                          moduleSection(info) + QStringLiteral("<h2>Books</h2>\n") +
-                          bookList(QStringLiteral("%1.htm"));
+    const QString intro = QStringLiteral("<h1>%1</h1>\n").arg(info.description.toHtmlEscaped()) + moduleSection(info) +
+                          QStringLiteral("<h2>Books</h2>\n") + bookList(QStringLiteral("%1.htm"));
     writeTextFile(staged.dir().filePath(firstPage), page(info.description, intro, 1));
     if (dirName == JfbDir)
-        writeTextFile(staged.dir().filePath(QStringLiteral("getjfb.htm")),
-                      resourceText(QStringLiteral("getjfb.htm")));
+        writeTextFile(staged.dir().filePath(QStringLiteral("getjfb.htm")), resourceText(QStringLiteral("getjfb.htm")));
     staged.commit();
 }
 
 // One page per chapter, named by book and three-digit chapter, and the marker page.
-void DataBuilder::writeChapterPages(const QString& module) {
+void DataBuilder::writeChapterPages(const QString& module)
+{
     const ChapterPages entries = commentaryEntries(module);
     const ModuleInfo info = m_library.info(module);
     StagedDirectory staged(m_dir.filePath(WholeBibleDir));
-    const QString back = QStringLiteral("<nav><a href=\"MHC00000.HTM\">%1</a></nav>\n")
-                             .arg(info.description.toHtmlEscaped());
+    const QString back =
+        QStringLiteral("<nav><a href=\"MHC00000.HTM\">%1</a></nav>\n").arg(info.description.toHtmlEscaped());
     for (auto book = entries.cbegin(); book != entries.cend(); ++book) {
         for (auto chapter = book->cbegin(); chapter != book->cend(); ++chapter) {
-            const QString title =
-                bookNames().at(book.key() - 1) + QLatin1Char(' ') + QString::number(chapter.key());
-            const QString body = back +
-                                 QStringLiteral("<p class=\"work\">%1</p>\n<h1>%2</h1>\n")
-                                     .arg(info.description.toHtmlEscaped(), title) +
-                                 chapter.value();
+            const QString title = bookNames().at(book.key() - 1) + QLatin1Char(' ') + QString::number(chapter.key());
+            const QString body =
+                back +
+                QStringLiteral("<p class=\"work\">%1</p>\n<h1>%2</h1>\n").arg(info.description.toHtmlEscaped(), title) +
+                chapter.value();
             writeTextFile(staged.dir().filePath(wholeBiblePage(book.key(), chapter.key())),
                           page(title + QStringLiteral(" - ") + info.description, body, 1));
         }
     }
-    const QString intro = QStringLiteral("<h1>%1</h1>\n").arg(info.description.toHtmlEscaped()) +
-                          moduleSection(info) + QStringLiteral("<h2>Books</h2>\n") +
-                          bookList(QStringLiteral("MHC%2001.htm"));
-    writeTextFile(staged.dir().filePath(QStringLiteral("MHC00000.HTM")),
-                  page(info.description, intro, 1));
-    writeTextFile(staged.dir().filePath(QStringLiteral("GETMHCW.HTM")),
-                  resourceText(QStringLiteral("getmhcw.htm")));
+    const QString intro = QStringLiteral("<h1>%1</h1>\n").arg(info.description.toHtmlEscaped()) + moduleSection(info) +
+                          QStringLiteral("<h2>Books</h2>\n") + bookList(QStringLiteral("MHC%2001.htm"));
+    writeTextFile(staged.dir().filePath(QStringLiteral("MHC00000.HTM")), page(info.description, intro, 1));
+    writeTextFile(staged.dir().filePath(QStringLiteral("GETMHCW.HTM")), resourceText(QStringLiteral("getmhcw.htm")));
     staged.commit();
 }
 
-void DataBuilder::writeDictionary(const QString& module) {
+void DataBuilder::writeDictionary(const QString& module)
+{
     requireModule(module, SwordLibrary::Kind::Dictionary);
     const ModuleInfo info = m_library.info(module);
     const QString work = info.description.toHtmlEscaped();
     // The rendering repeats the headword at the start of the article.
-    static const QRegularExpression headword(
-        QStringLiteral("^\\s*<span class=\"entryFree\">[^<]*</span>"));
+    static const QRegularExpression headword(QStringLiteral("^\\s*<span class=\"entryFree\">[^<]*</span>"));
 
     StagedDirectory staged(m_dir.filePath(QStringLiteral("ebd")));
-    TableFile table(m_dir.filePath(QStringLiteral("ebd.db")),
-                    QStringLiteral("Word TEXT, Link TEXT"));
+    TableFile table(m_dir.filePath(QStringLiteral("ebd.db")), QStringLiteral("Word TEXT, Link TEXT"));
     QSet<QString> taken;
     m_library.forEachDictionaryEntry(module, [&](const QString& key, const QString& html) {
         const QString link = uniqueName(slug(key), taken) + QStringLiteral(".htm");
-        const QString body = QStringLiteral("<p class=\"work\">%1</p>\n<h1>%2</h1>\n")
-                                 .arg(work, key.toHtmlEscaped()) +
+        const QString body = QStringLiteral("<p class=\"work\">%1</p>\n<h1>%2</h1>\n").arg(work, key.toHtmlEscaped()) +
                              cleanHtml(QString(html).remove(headword));
-        writeTextFile(staged.dir().filePath(link),
-                      page(key + QStringLiteral(" - ") + info.description, body, 1));
+        writeTextFile(staged.dir().filePath(link), page(key + QStringLiteral(" - ") + info.description, body, 1));
         table.append({key, link});
     });
     table.execute(QStringLiteral("CREATE INDEX IDX_Word ON \"%1\" (Word)"));
@@ -289,13 +283,11 @@ void DataBuilder::writeDictionary(const QString& module) {
     table.commit();
 }
 
-void DataBuilder::writeReferencePages() {
-    writeTextFile(m_dir.filePath(QStringLiteral("vellamor.css")),
-                  resourceText(QStringLiteral("vellamor.css")));
-    writeTextFile(m_dir.filePath(QStringLiteral("help/index.htm")),
-                  resourceText(QStringLiteral("help.htm")));
-    writeTextFile(m_dir.filePath(JfbDir + QStringLiteral("/getjfb.htm")),
-                  resourceText(QStringLiteral("getjfb.htm")));
+void DataBuilder::writeReferencePages()
+{
+    writeTextFile(m_dir.filePath(QStringLiteral("vellamor.css")), resourceText(QStringLiteral("vellamor.css")));
+    writeTextFile(m_dir.filePath(QStringLiteral("help/index.htm")), resourceText(QStringLiteral("help.htm")));
+    writeTextFile(m_dir.filePath(JfbDir + QStringLiteral("/getjfb.htm")), resourceText(QStringLiteral("getjfb.htm")));
     writeTextFile(m_dir.filePath(WholeBibleDir + QStringLiteral("/GETMHCW.HTM")),
                   resourceText(QStringLiteral("getmhcw.htm")));
     writeSalvationPage();
@@ -303,7 +295,8 @@ void DataBuilder::writeReferencePages() {
 
 // Verses quoted from the King James table just written, so the page reads as the
 // reader windows do.
-void DataBuilder::writeSalvationPage() {
+void DataBuilder::writeSalvationPage()
+{
     static const QList<Passage> passages{
         {QStringLiteral("God loves you"), 43, 3, 16, 16},
         {QStringLiteral("Everyone has sinned"), 45, 3, 23, 23},
@@ -316,9 +309,9 @@ void DataBuilder::writeSalvationPage() {
         {QStringLiteral("You can know"), 62, 5, 11, 13},
     };
     const QString connection = QStringLiteral("build:salvation");
-    QString body = QStringLiteral(
-        "<h1>How to Have Eternal Life</h1>\n<p>The Bible tells in a few plain words how a person "
-        "may have eternal life. These are its words, from the King James Version.</p>\n");
+    QString body =
+        QStringLiteral("<h1>How to Have Eternal Life</h1>\n<p>The Bible tells in a few plain words how a person "
+                       "may have eternal life. These are its words, from the King James Version.</p>\n");
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         db.setDatabaseName(m_dir.filePath(QStringLiteral("kjvbible.db")));
@@ -326,9 +319,8 @@ void DataBuilder::writeSalvationPage() {
         if (!db.open())
             throw BuildError(QStringLiteral("Cannot read kjvbible.db for the salvation page"));
         QSqlQuery query(db);
-        query.prepare(
-            QStringLiteral("SELECT Verse, \"Scripture Text\" FROM kjvbible WHERE Book = ? "
-                           "AND Chapter = ? AND Verse BETWEEN ? AND ? ORDER BY Verse"));
+        query.prepare(QStringLiteral("SELECT Verse, \"Scripture Text\" FROM kjvbible WHERE Book = ? "
+                                     "AND Chapter = ? AND Verse BETWEEN ? AND ? ORDER BY Verse"));
         for (const Passage& passage : passages) {
             query.addBindValue(passage.book);
             query.addBindValue(passage.chapter);
@@ -340,9 +332,8 @@ void DataBuilder::writeSalvationPage() {
                 verses << query.value(1).toString().toHtmlEscaped();
             if (verses.isEmpty())
                 throw BuildError(QStringLiteral("kjvbible.db lacks a verse of the salvation page"));
-            QString reference =
-                bookNames().at(passage.book - 1) +
-                QStringLiteral(" %1:%2").arg(passage.chapter).arg(passage.firstVerse);
+            QString reference = bookNames().at(passage.book - 1) +
+                                QStringLiteral(" %1:%2").arg(passage.chapter).arg(passage.firstVerse);
             if (passage.lastVerse != passage.firstVerse)
                 reference += QStringLiteral("-%1").arg(passage.lastVerse);
             body += QStringLiteral("<h2>%1</h2>\n<blockquote><cite>%2</cite>%3</blockquote>\n")
@@ -350,37 +341,36 @@ void DataBuilder::writeSalvationPage() {
         }
     }
     QSqlDatabase::removeDatabase(connection);
-    body +=
-        QStringLiteral("<h2>What to do</h2>\n<p>Turn to God, believe that Jesus Christ died for "
-                       "your sins and rose again, and call on him in your own words. Then read "
-                       "on: the Gospel of John is a good place to begin.</p>\n");
+    body += QStringLiteral("<h2>What to do</h2>\n<p>Turn to God, believe that Jesus Christ died for "
+                           "your sins and rose again, and call on him in your own words. Then read "
+                           "on: the Gospel of John is a good place to begin.</p>\n");
     writeTextFile(m_dir.filePath(QStringLiteral("salvation/index.htm")),
                   page(QStringLiteral("How to Have Eternal Life"), body, 1));
 }
 
-bool DataBuilder::ensureSettings() {
-    const QStringList existing =
-        m_dir.entryList({QStringLiteral("settings.db")}, QDir::Files | QDir::Hidden);
+bool DataBuilder::ensureSettings()
+{
+    const QStringList existing = m_dir.entryList({QStringLiteral("settings.db")}, QDir::Files | QDir::Hidden);
     if (!existing.isEmpty())
         return false;
-    TableFile settings(
-        m_dir.filePath(QStringLiteral("settings.db")),
-        QStringLiteral(
-            "\"Order\" INTEGER, version TEXT, book INTEGER, chapter INTEGER, "
-            "verse INTEGER, top INTEGER, \"left\" INTEGER, height INTEGER, width INTEGER"));
+    TableFile settings(m_dir.filePath(QStringLiteral("settings.db")),
+                       QStringLiteral("\"Order\" INTEGER, version TEXT, book INTEGER, chapter INTEGER, "
+                                      "verse INTEGER, top INTEGER, \"left\" INTEGER, height INTEGER, width INTEGER"));
     settings.execute(QStringLiteral("CREATE INDEX IDX_Order ON \"%1\" (\"Order\")"));
     settings.commit();
     return true;
 }
 
-QString DataBuilder::page(const QString& title, const QString& body, int depth) const {
+QString DataBuilder::page(const QString& title, const QString& body, int depth) const
+{
     return QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>%1</title>\n"
                           "<link rel=\"stylesheet\" "
                           "href=\"%2vellamor.css\"></head>\n<body>\n%3</body></html>\n")
         .arg(title.toHtmlEscaped(), QStringLiteral("../").repeated(depth), body);
 }
 
-QString DataBuilder::moduleSection(const ModuleInfo& info) const {
+QString DataBuilder::moduleSection(const ModuleInfo& info) const
+{
     QString rows;
     const QList<QPair<QString, QString>> facts{{QStringLiteral("Title"), info.description},
                                                {QStringLiteral("SWORD module"), info.name},
@@ -389,23 +379,22 @@ QString DataBuilder::moduleSection(const ModuleInfo& info) const {
                                                {QStringLiteral("Source"), info.source}};
     for (const auto& [label, value] : facts) {
         if (!value.isEmpty())
-            rows += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>\n")
-                        .arg(label, value.toHtmlEscaped());
+            rows += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>\n").arg(label, value.toHtmlEscaped());
     }
-    return QStringLiteral("<h2>About this edition</h2>\n<table>\n") + rows +
-           QStringLiteral("</table>\n") + aboutAsHtml(info.about) + QLatin1Char('\n');
+    return QStringLiteral("<h2>About this edition</h2>\n<table>\n") + rows + QStringLiteral("</table>\n") +
+           aboutAsHtml(info.about) + QLatin1Char('\n');
 }
 
 // The 66 books as links; %1 in the pattern is the OSIS name, %2 the two-digit number.
-QString DataBuilder::bookList(const QString& hrefPattern) const {
+QString DataBuilder::bookList(const QString& hrefPattern) const
+{
     QString items;
     for (int book = 1; book <= BookCount; ++book) {
-        const QString href = QString(hrefPattern)
-                                 .replace(QStringLiteral("%1"), m_library.osisBookName(book))
-                                 .replace(QStringLiteral("%2"),
-                                          QStringLiteral("%1").arg(book, 2, 10, QLatin1Char('0')));
-        items +=
-            QStringLiteral("<li><a href=\"%1\">%2</a></li>\n").arg(href, bookNames().at(book - 1));
+        const QString href =
+            QString(hrefPattern)
+                .replace(QStringLiteral("%1"), m_library.osisBookName(book))
+                .replace(QStringLiteral("%2"), QStringLiteral("%1").arg(book, 2, 10, QLatin1Char('0')));
+        items += QStringLiteral("<li><a href=\"%1\">%2</a></li>\n").arg(href, bookNames().at(book - 1));
     }
     return QStringLiteral("<ul class=\"books\">\n") + items + QStringLiteral("</ul>\n");
 }

@@ -37,7 +37,8 @@ Existing files are replaced only when their replacement is complete; settings.db
 which holds the user's windows, is never overwritten.
 )";
 
-int fail(const QString& message) {
+int fail(const QString& message)
+{
     QTextStream(stderr) << "vellamor-databuilder: " << message << "\n";
     return 1;
 }
@@ -49,7 +50,8 @@ struct CommandSpec {
     Command run;
 };
 
-const std::map<QString, CommandSpec>& commands() {
+const std::map<QString, CommandSpec>& commands()
+{
     static const std::map<QString, CommandSpec> table{
         {QStringLiteral("all"),
          {1,
@@ -76,12 +78,9 @@ const std::map<QString, CommandSpec>& commands() {
           [](DataBuilder& b, const QStringList& a) {
               const QString slot = a.at(0).toLower();
               if (slot != QLatin1String("jfb") && slot != QLatin1String("mhcw"))
-                  throw BuildError(
-                      QStringLiteral("The commentary slot must be jfb or mhcw, not \"%1\".")
-                          .arg(a.at(0)));
-              b.writeCommentarySlot(slot == QLatin1String("jfb")
-                                        ? DataBuilder::CommentarySlot::JamiesonFaussetBrown
-                                        : DataBuilder::CommentarySlot::WholeBible,
+                  throw BuildError(QStringLiteral("The commentary slot must be jfb or mhcw, not \"%1\".").arg(a.at(0)));
+              b.writeCommentarySlot(slot == QLatin1String("jfb") ? DataBuilder::CommentarySlot::JamiesonFaussetBrown
+                                                                 : DataBuilder::CommentarySlot::WholeBible,
                                     a.at(1));
           }}},
     };
@@ -90,11 +89,11 @@ const std::map<QString, CommandSpec>& commands() {
 
 } // namespace
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     QCoreApplication app(argc, argv);
     QStringList arguments = app.arguments().mid(1);
-    if (arguments.isEmpty() || arguments.contains(QLatin1String("--help")) ||
-        arguments.contains(QLatin1String("-h"))) {
+    if (arguments.isEmpty() || arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"))) {
         std::fputs(Usage, arguments.isEmpty() ? stderr : stdout);
         return arguments.isEmpty() ? 1 : 0;
     }
@@ -103,9 +102,7 @@ int main(int argc, char* argv[]) {
     if (command == commands().end())
         return fail(QStringLiteral("unknown command \"%1\"; see --help.").arg(name));
     if (arguments.size() != command->second.argumentCount)
-        return fail(QStringLiteral("%1 takes %2 arguments; see --help.")
-                        .arg(name)
-                        .arg(command->second.argumentCount));
+        return fail(QStringLiteral("%1 takes %2 arguments; see --help.").arg(name).arg(command->second.argumentCount));
 
     try {
         SwordLibrary library;

@@ -11,13 +11,15 @@
 
 namespace {
 
-void replaceFile(const QString& from, const QString& to) {
+void replaceFile(const QString& from, const QString& to)
+{
     // rename() replaces an existing target in one step.
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
         throw BuildError(QStringLiteral("Cannot write %1").arg(to));
 }
 
-void removeRecursively(const QString& path) {
+void removeRecursively(const QString& path)
+{
     if (QFileInfo(path).isDir())
         QDir(path).removeRecursively();
     else
@@ -30,24 +32,24 @@ TableFile::TableFile(const QString& path, const QString& columns)
     : m_path(path)
     , m_partPath(path + QStringLiteral(".part"))
     , m_connection(QStringLiteral("build:") + path)
-    , m_table(QFileInfo(path).completeBaseName()) {
+    , m_table(QFileInfo(path).completeBaseName())
+{
     QFile::remove(m_partPath);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     db.setDatabaseName(m_partPath);
     if (!db.open())
-        throw BuildError(
-            QStringLiteral("Cannot write %1: %2").arg(m_partPath, db.lastError().text()));
+        throw BuildError(QStringLiteral("Cannot write %1: %2").arg(m_partPath, db.lastError().text()));
     execute(QStringLiteral("CREATE TABLE \"%1\" (") + columns + QLatin1Char(')'));
     db.transaction();
     QStringList marks;
     for (qsizetype i = columns.count(QLatin1Char(',')); i >= 0; --i)
         marks << QStringLiteral("?");
     m_insert = std::make_unique<QSqlQuery>(db);
-    m_insert->prepare(QStringLiteral("INSERT INTO \"%1\" VALUES (%2)")
-                          .arg(m_table, marks.join(QLatin1Char(','))));
+    m_insert->prepare(QStringLiteral("INSERT INTO \"%1\" VALUES (%2)").arg(m_table, marks.join(QLatin1Char(','))));
 }
 
-TableFile::~TableFile() {
+TableFile::~TableFile()
+{
     m_insert.reset();
     QSqlDatabase::database(m_connection, false).close();
     QSqlDatabase::removeDatabase(m_connection);
@@ -55,20 +57,23 @@ TableFile::~TableFile() {
         QFile::remove(m_partPath);
 }
 
-void TableFile::execute(const QString& statement) {
+void TableFile::execute(const QString& statement)
+{
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     if (!query.exec(statement.arg(m_table)))
         throw BuildError(QStringLiteral("%1: %2").arg(m_path, query.lastError().text()));
 }
 
-void TableFile::append(const QVariantList& row) {
+void TableFile::append(const QVariantList& row)
+{
     for (int i = 0; i < row.size(); ++i)
         m_insert->bindValue(i, row.at(i));
     if (!m_insert->exec())
         throw BuildError(QStringLiteral("%1: %2").arg(m_path, m_insert->lastError().text()));
 }
 
-void TableFile::commit() {
+void TableFile::commit()
+{
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     m_insert.reset();
     if (!db.commit())
@@ -80,18 +85,21 @@ void TableFile::commit() {
 
 StagedDirectory::StagedDirectory(const QString& path)
     : m_path(path)
-    , m_stagingPath(path + QStringLiteral(".part")) {
+    , m_stagingPath(path + QStringLiteral(".part"))
+{
     removeRecursively(m_stagingPath);
     if (!QDir().mkpath(m_stagingPath))
         throw BuildError(QStringLiteral("Cannot create %1").arg(m_stagingPath));
 }
 
-StagedDirectory::~StagedDirectory() {
+StagedDirectory::~StagedDirectory()
+{
     if (!m_committed)
         removeRecursively(m_stagingPath);
 }
 
-void StagedDirectory::commit() {
+void StagedDirectory::commit()
+{
     const QString old = m_path + QStringLiteral(".old");
     removeRecursively(old);
     if (QFileInfo::exists(m_path))
@@ -101,7 +109,8 @@ void StagedDirectory::commit() {
     m_committed = true;
 }
 
-void writeTextFile(const QString& path, const QString& text) {
+void writeTextFile(const QString& path, const QString& text)
+{
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())

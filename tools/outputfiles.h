@@ -13,7 +13,8 @@ class QSqlQuery;
 class BuildError : public std::runtime_error {
 public:
     explicit BuildError(const QString& message)
-        : std::runtime_error(message.toStdString()) {}
+        : std::runtime_error(message.toStdString())
+    {}
 };
 
 // A .db file holding one table, named after the file. It is written beside its

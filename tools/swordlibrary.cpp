@@ -20,10 +20,9 @@ namespace {
 
 constexpr int OldTestamentBooks = 39;
 
-std::unique_ptr<SWMgr> makeManager(sword::MarkupFilterMgr* filters,
-                                   const char* configPath = nullptr) {
-    auto manager = configPath ? std::make_unique<SWMgr>(configPath, true, filters)
-                              : std::make_unique<SWMgr>(filters);
+std::unique_ptr<SWMgr> makeManager(sword::MarkupFilterMgr* filters, const char* configPath = nullptr)
+{
+    auto manager = configPath ? std::make_unique<SWMgr>(configPath, true, filters) : std::make_unique<SWMgr>(filters);
     for (const char* option :
          {"Strong's Numbers", "Footnotes", "Headings", "Cross-references", "Words of Christ in Red",
           "Morphological Tags", "Lemmas", "Transliteration", "Glosses"}) {
@@ -32,11 +31,13 @@ std::unique_ptr<SWMgr> makeManager(sword::MarkupFilterMgr* filters,
     return manager;
 }
 
-sword::MarkupFilterMgr* filtersFor(bool html) {
+sword::MarkupFilterMgr* filtersFor(bool html)
+{
     return new sword::MarkupFilterMgr(html ? sword::FMT_XHTML : sword::FMT_PLAIN);
 }
 
-QString configEntry(const SWModule& module, const char* key) {
+QString configEntry(const SWModule& module, const char* key)
+{
     const char* value = module.getConfigEntry(key);
     return value ? QString::fromUtf8(value) : QString();
 }
@@ -44,7 +45,8 @@ QString configEntry(const SWModule& module, const char* key) {
 // Some packaged modules name a driver with 4-byte entry sizes while their index
 // holds 2-byte ones (10-byte records instead of 12). They read as garbage unless
 // opened with the driver their files were written for.
-bool hasTwoByteIndexUnderFourByteDriver(const SWModule& module) {
+bool hasTwoByteIndexUnderFourByteDriver(const SWModule& module)
+{
     const QString driver = configEntry(module, "ModDrv");
     if (!driver.endsWith(QLatin1Char('4')))
         return false;
@@ -61,7 +63,8 @@ bool hasTwoByteIndexUnderFourByteDriver(const SWModule& module) {
 
 SwordLibrary::SwordLibrary()
     : m_plain(makeManager(filtersFor(false)))
-    , m_html(makeManager(filtersFor(true))) {
+    , m_html(makeManager(filtersFor(true)))
+{
     VerseKey key;
     key.setVersificationSystem("KJV");
     int number = 0;
@@ -76,7 +79,8 @@ SwordLibrary::SwordLibrary()
 
 SwordLibrary::~SwordLibrary() = default;
 
-VerseKey SwordLibrary::kjvKey(int book, int chapter, int verse) {
+VerseKey SwordLibrary::kjvKey(int book, int chapter, int verse)
+{
     VerseKey key;
     key.setVersificationSystem("KJV");
     key.setIntros(false);
@@ -87,19 +91,23 @@ VerseKey SwordLibrary::kjvKey(int book, int chapter, int verse) {
     return key;
 }
 
-QString SwordLibrary::osisBookName(int book) const {
+QString SwordLibrary::osisBookName(int book) const
+{
     return QString::fromLatin1(kjvKey(book, 1, 1).getOSISBookName());
 }
 
-int SwordLibrary::chapterCount(int book) const {
+int SwordLibrary::chapterCount(int book) const
+{
     return kjvKey(book, 1, 1).getChapterMax();
 }
 
-int SwordLibrary::verseCount(int book, int chapter) const {
+int SwordLibrary::verseCount(int book, int chapter) const
+{
     return kjvKey(book, chapter, 1).getVerseMax();
 }
 
-SwordLibrary::Kind SwordLibrary::kind(const QString& name) const {
+SwordLibrary::Kind SwordLibrary::kind(const QString& name) const
+{
     const SWModule* found = m_plain->getModule(name.toUtf8().constData());
     if (!found)
         return Kind::Missing;
@@ -113,7 +121,8 @@ SwordLibrary::Kind SwordLibrary::kind(const QString& name) const {
     return Kind::Other;
 }
 
-ModuleInfo SwordLibrary::info(const QString& name) const {
+ModuleInfo SwordLibrary::info(const QString& name) const
+{
     const SWModule* found = m_plain->getModule(name.toUtf8().constData());
     if (!found)
         return {};
@@ -125,7 +134,8 @@ ModuleInfo SwordLibrary::info(const QString& name) const {
             configEntry(*found, "Version")};
 }
 
-QString SwordLibrary::verseText(const QString& name, int book, int chapter, int verse) {
+QString SwordLibrary::verseText(const QString& name, int book, int chapter, int verse)
+{
     SWModule* found = module(name, Format::Plain);
     const VerseKey key = kjvKey(book, chapter, verse);
     found->setKey(key);
@@ -134,8 +144,9 @@ QString SwordLibrary::verseText(const QString& name, int book, int chapter, int 
     return plainVerse(QString::fromUtf8(found->renderText(withoutNotes.constData()).c_str()));
 }
 
-void SwordLibrary::forEachCommentaryEntry(
-    const QString& name, const std::function<void(int, int, const QString&)>& visit) {
+void SwordLibrary::forEachCommentaryEntry(const QString& name,
+                                          const std::function<void(int, int, const QString&)>& visit)
+{
     SWModule* found = module(name, Format::Html);
     QString previous;
     for (found->setPosition(sword::TOP); !found->popError(); found->increment()) {
@@ -151,8 +162,9 @@ void SwordLibrary::forEachCommentaryEntry(
     }
 }
 
-void SwordLibrary::forEachDictionaryEntry(
-    const QString& name, const std::function<void(const QString&, const QString&)>& visit) {
+void SwordLibrary::forEachDictionaryEntry(const QString& name,
+                                          const std::function<void(const QString&, const QString&)>& visit)
+{
     SWModule* found = module(name, Format::Html);
     for (found->setPosition(sword::TOP); !found->popError(); found->increment()) {
         const QString key = QString::fromUtf8(found->getKeyText());
@@ -161,7 +173,8 @@ void SwordLibrary::forEachDictionaryEntry(
     }
 }
 
-SWModule* SwordLibrary::module(const QString& name, Format format) {
+SWModule* SwordLibrary::module(const QString& name, Format format)
+{
     SWMgr& manager = format == Format::Html ? *m_html : *m_plain;
     SWModule* found = manager.getModule(name.toUtf8().constData());
     if (!found || !hasTwoByteIndexUnderFourByteDriver(*found))
@@ -178,7 +191,8 @@ SWModule* SwordLibrary::module(const QString& name, Format format) {
 
 // A configuration directory of the module alone, its driver corrected, with the
 // module files reached through a link to where they are installed.
-std::unique_ptr<SWMgr> SwordLibrary::repairedManager(const QString& name, Format format) {
+std::unique_ptr<SWMgr> SwordLibrary::repairedManager(const QString& name, Format format)
+{
     const SWModule& original = *m_plain->getModule(name.toUtf8().constData());
     const QString absolute = QDir::cleanPath(configEntry(original, "AbsoluteDataPath"));
     const QString relative = QDir::cleanPath(configEntry(original, "DataPath"));
@@ -206,6 +220,7 @@ std::unique_ptr<SWMgr> SwordLibrary::repairedManager(const QString& name, Format
     return makeManager(filtersFor(format == Format::Html), dir.path().toUtf8().constData());
 }
 
-int SwordLibrary::bookNumber(const char* osisBook) const {
+int SwordLibrary::bookNumber(const char* osisBook) const
+{
     return m_bookNumbers.value(QString::fromLatin1(osisBook), 0);
 }

@@ -47,14 +47,12 @@ public:
     QString verseText(const QString& module, int book, int chapter, int verse);
 
     // Each entry of a commentary, once, with the book and chapter it stands at.
-    void forEachCommentaryEntry(
-        const QString& module,
-        const std::function<void(int book, int chapter, const QString& html)>& visit);
+    void forEachCommentaryEntry(const QString& module,
+                                const std::function<void(int book, int chapter, const QString& html)>& visit);
 
     // Each entry of a dictionary, key and HTML, in the module's order.
-    void forEachDictionaryEntry(
-        const QString& module,
-        const std::function<void(const QString& key, const QString& html)>& visit);
+    void forEachDictionaryEntry(const QString& module,
+                                const std::function<void(const QString& key, const QString& html)>& visit);
 
 private:
     enum class Format { Plain, Html };

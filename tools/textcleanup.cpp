@@ -6,7 +6,8 @@
 namespace {
 
 // The nearest character beside position, stepping over markup tags.
-QChar visibleNeighbour(const QString& text, qsizetype position, int step) {
+QChar visibleNeighbour(const QString& text, qsizetype position, int step)
+{
     bool inTag = false;
     for (qsizetype i = position; i >= 0 && i < text.size(); i += step) {
         const QChar c = text.at(i);
@@ -20,7 +21,8 @@ QChar visibleNeighbour(const QString& text, qsizetype position, int step) {
     return QLatin1Char(' ');
 }
 
-QString decodeEntities(QString text) {
+QString decodeEntities(QString text)
+{
     static const QRegularExpression numeric(QStringLiteral("&#(x?)([0-9a-fA-F]+);"));
     QRegularExpressionMatch match;
     while ((match = numeric.match(text)).hasMatch()) {
@@ -38,10 +40,10 @@ QString decodeEntities(QString text) {
 
 } // namespace
 
-QString dropNotesAndTitles(const QString& osis) {
-    static const QRegularExpression note(
-        QStringLiteral("<(note|title)\\b[^>]*/>|<(note|title)\\b.*?</\\2>"),
-        QRegularExpression::DotMatchesEverythingOption);
+QString dropNotesAndTitles(const QString& osis)
+{
+    static const QRegularExpression note(QStringLiteral("<(note|title)\\b[^>]*/>|<(note|title)\\b.*?</\\2>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
     QString result;
     qsizetype copied = 0;
     for (const QRegularExpressionMatch& match : note.globalMatch(osis)) {
@@ -55,21 +57,21 @@ QString dropNotesAndTitles(const QString& osis) {
     return result + osis.mid(copied);
 }
 
-QString plainVerse(const QString& rendered) {
+QString plainVerse(const QString& rendered)
+{
     static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
     QString text = decodeEntities(QString(rendered).remove(tags));
     text.remove(QChar(0x00B6)); // the paragraph sign some editions mark verses with
     return text.simplified();
 }
 
-QString cleanHtml(const QString& xhtml) {
-    static const QRegularExpression dropped(
-        QStringLiteral("</?(?:a|div|span|font|milestone)\\b[^>]*>"));
+QString cleanHtml(const QString& xhtml)
+{
+    static const QRegularExpression dropped(QStringLiteral("</?(?:a|div|span|font|milestone)\\b[^>]*>"));
     static const QRegularExpression heading(QStringLiteral("<h([1-6])\\b[^>]*>"));
     static const QRegularExpression breaks(QStringLiteral("\\s*(?:<br\\s*/?>\\s*)+"));
-    static const QRegularExpression blocks(
-        QStringLiteral("(<h[1-6]>.*?</h[1-6]>|<table>.*?</table>)"),
-        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression blocks(QStringLiteral("(<h[1-6]>.*?</h[1-6]>|<table>.*?</table>)"),
+                                           QRegularExpression::DotMatchesEverythingOption);
 
     QString html = xhtml;
     html.remove(dropped);
@@ -82,8 +84,7 @@ QString cleanHtml(const QString& xhtml) {
         const QString block = part.simplified();
         if (block.isEmpty())
             continue;
-        const bool isBlock =
-            block.startsWith(QLatin1String("<h")) || block.startsWith(QLatin1String("<table"));
+        const bool isBlock = block.startsWith(QLatin1String("<h")) || block.startsWith(QLatin1String("<table"));
         paragraphs << (isBlock ? block : QStringLiteral("<p>") + block + QStringLiteral("</p>"));
     }
     return paragraphs.join(QLatin1Char('\n'));

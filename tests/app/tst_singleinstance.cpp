@@ -29,28 +29,27 @@ private:
     QProcess m_first;
 };
 
-void TestSingleInstance::initTestCase() {
-    QVERIFY(
-        QFile::copy(QStringLiteral(VELLAMOR_BINARY), m_dir.filePath(QStringLiteral("vellamor"))));
-    QFile::setPermissions(m_dir.filePath(QStringLiteral("vellamor")),
-                          QFile::ReadOwner | QFile::ExeOwner);
+void TestSingleInstance::initTestCase()
+{
+    QVERIFY(QFile::copy(QStringLiteral(VELLAMOR_BINARY), m_dir.filePath(QStringLiteral("vellamor"))));
+    QFile::setPermissions(m_dir.filePath(QStringLiteral("vellamor")), QFile::ReadOwner | QFile::ExeOwner);
     m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
-    m_environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
-                         m_runtime.filePath(QStringLiteral("config")));
+    m_environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_runtime.filePath(QStringLiteral("config")));
     m_first.setProcessEnvironment(m_environment);
     m_first.start(m_dir.filePath(QStringLiteral("vellamor")), {});
     QVERIFY(m_first.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_runtime.filePath(QStringLiteral("Vellamor.lock"))),
-                             10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_runtime.filePath(QStringLiteral("Vellamor.lock"))), 10000);
 }
 
-void TestSingleInstance::cleanupTestCase() {
+void TestSingleInstance::cleanupTestCase()
+{
     m_first.kill();
     m_first.waitForFinished();
 }
 
-int TestSingleInstance::runSecondCopy(const QStringList& arguments) {
+int TestSingleInstance::runSecondCopy(const QStringList& arguments)
+{
     QProcess second;
     second.setProcessEnvironment(m_environment);
     second.start(m_dir.filePath(QStringLiteral("vellamor")), arguments);
@@ -59,32 +58,35 @@ int TestSingleInstance::runSecondCopy(const QStringList& arguments) {
     return second.exitStatus() == QProcess::NormalExit ? second.exitCode() : -1;
 }
 
-QByteArray TestSingleInstance::takenLines() const {
+QByteArray TestSingleInstance::takenLines() const
+{
     QFile file(handOff(QStringLiteral("~param.txt")));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void TestSingleInstance::secondCopyWithoutPassageChangesNothing() {
+void TestSingleInstance::secondCopyWithoutPassageChangesNothing()
+{
     QCOMPARE(runSecondCopy({}), 0);
     QVERIFY(!QFile::exists(handOff(QStringLiteral("param.txt"))));
     QCOMPARE(m_first.state(), QProcess::Running);
 }
 
-void TestSingleInstance::secondCopyHandsItsPassageOver() {
+void TestSingleInstance::secondCopyHandsItsPassageOver()
+{
     QCOMPARE(runSecondCopy({QStringLiteral("kjv|John+3:16")}), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(handOff(QStringLiteral("param.txt"))), 2000);
     QCOMPARE(takenLines(), QByteArray("kjv|John+3:16\r\n"));
     QCOMPARE(m_first.state(), QProcess::Running);
 }
 
-void TestSingleInstance::quickSecondCopiesArriveInOrder() {
+void TestSingleInstance::quickSecondCopiesArriveInOrder()
+{
     QCOMPARE(runSecondCopy({QStringLiteral("kjv|Ruth+1:2"), QStringLiteral("ignored")}), 0);
     QCOMPARE(runSecondCopy({QStringLiteral("kjv|Ruth+2:3")}), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(handOff(QStringLiteral("param.txt"))), 2000);
     // Both lines in one file, or the second taken at a later poll.
     const QByteArray taken = takenLines();
-    QVERIFY2(taken == "kjv|Ruth+1:2\r\nkjv|Ruth+2:3\r\n" || taken == "kjv|Ruth+2:3\r\n",
-             taken.constData());
+    QVERIFY2(taken == "kjv|Ruth+1:2\r\nkjv|Ruth+2:3\r\n" || taken == "kjv|Ruth+2:3\r\n", taken.constData());
 }
 
 VELLAMOR_TEST_MAIN(TestSingleInstance)

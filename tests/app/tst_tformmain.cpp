@@ -38,16 +38,19 @@ private:
     std::unique_ptr<BibleFixture> m_dir;
 };
 
-void TestTFormMain::init() {
+void TestTFormMain::init()
+{
     scriptedPrompt().clear();
     m_dir = std::make_unique<BibleFixture>();
 }
 
-void TestTFormMain::cleanup() {
+void TestTFormMain::cleanup()
+{
     m_dir.reset();
 }
 
-std::unique_ptr<TFormMain> TestTFormMain::startMain() {
+std::unique_ptr<TFormMain> TestTFormMain::startMain()
+{
     auto main = std::make_unique<TFormMain>(m_dir->programDirectory(), scriptedPrompt());
     // Driven by hand, tick by tick.
     main->TimerStartup->stop();
@@ -59,7 +62,8 @@ std::unique_ptr<TFormMain> TestTFormMain::startMain() {
     return main;
 }
 
-QList<TFormBook*> TestTFormMain::readers(const TFormMain& main) {
+QList<TFormBook*> TestTFormMain::readers(const TFormMain& main)
+{
     QList<TFormBook*> result;
     for (QMdiSubWindow* window : main.mdiArea()->subWindowList(QMdiArea::CreationOrder)) {
         if (auto* book = qobject_cast<TFormBook*>(window->widget()))
@@ -68,18 +72,21 @@ QList<TFormBook*> TestTFormMain::readers(const TFormMain& main) {
     return result;
 }
 
-QStringList TestTFormMain::captions(const TFormMain& main) {
+QStringList TestTFormMain::captions(const TFormMain& main)
+{
     QStringList result;
     for (const TFormBook* book : readers(main))
         result << book->windowTitle();
     return result;
 }
 
-void TestTFormMain::writeHandOff(const QByteArray& lines) {
+void TestTFormMain::writeHandOff(const QByteArray& lines)
+{
     m_dir->writeFile(QStringLiteral("param.txt"), lines);
 }
 
-void TestTFormMain::emptyListOpensGenesisAndNoticeShowsOnce() {
+void TestTFormMain::emptyListOpensGenesisAndNoticeShowsOnce()
+{
     auto main = startMain();
     main->TimerStartupTimer();
     QCOMPARE(readers(*main).size(), 1);
@@ -88,8 +95,7 @@ void TestTFormMain::emptyListOpensGenesisAndNoticeShowsOnce() {
     QCOMPARE(main->PendingRef, (VerseRef{QStringLiteral("KJV"), 1, 1, 1}));
     const QStringList notices = scriptedPrompt().messages(ScriptedPrompt::Kind::Information);
     QCOMPARE(notices.size(), 1);
-    QVERIFY(notices.first().startsWith(
-        QStringLiteral("Your current settings will use Internet Explorer")));
+    QVERIFY(notices.first().startsWith(QStringLiteral("Your current settings will use Internet Explorer")));
     QCOMPARE(main->EditFirstTime, QStringLiteral("False"));
     QVERIFY(!main->TimerStartup->isActive());
 
@@ -99,10 +105,10 @@ void TestTFormMain::emptyListOpensGenesisAndNoticeShowsOnce() {
     QCOMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Information).size(), 1);
 }
 
-void TestTFormMain::threeReadersComeBackInStackingOrder() {
-    const QList<VerseRef> passages{{QStringLiteral("kjv"), 43, 3, 16},
-                                   {QStringLiteral("ABC"), 43, 3, 5},
-                                   {QStringLiteral("kjv"), 19, 119, 150}};
+void TestTFormMain::threeReadersComeBackInStackingOrder()
+{
+    const QList<VerseRef> passages{
+        {QStringLiteral("kjv"), 43, 3, 16}, {QStringLiteral("ABC"), 43, 3, 5}, {QStringLiteral("kjv"), 19, 119, 150}};
     QStringList before;
     {
         auto main = startMain();
@@ -115,8 +121,7 @@ void TestTFormMain::threeReadersComeBackInStackingOrder() {
         main->mdiArea()->setActiveSubWindow(second);
         before = captions(*main);
         main->close();
-        QVERIFY(readers(*main).isEmpty() ||
-                QTest::qWaitFor([&] { return readers(*main).isEmpty(); }));
+        QVERIFY(readers(*main).isEmpty() || QTest::qWaitFor([&] { return readers(*main).isEmpty(); }));
     }
     {
         Table saved(m_dir->programDirectory());
@@ -127,10 +132,9 @@ void TestTFormMain::threeReadersComeBackInStackingOrder() {
         for (saved.first(); !saved.eof(); saved.next()) {
             QCOMPARE(saved.field(QStringLiteral("Order")).asInteger(), int(rows.size()));
             QVERIFY(saved.field(QStringLiteral("width")).asInteger() > 0);
-            rows << VerseRef{saved.field(QStringLiteral("version")).asText(),
-                             saved.field(QStringLiteral("book")).asInteger(),
-                             saved.field(QStringLiteral("chapter")).asInteger(),
-                             saved.field(QStringLiteral("verse")).asInteger()};
+            rows << VerseRef{
+                saved.field(QStringLiteral("version")).asText(), saved.field(QStringLiteral("book")).asInteger(),
+                saved.field(QStringLiteral("chapter")).asInteger(), saved.field(QStringLiteral("verse")).asInteger()};
         }
         QCOMPARE(rows, (QList<VerseRef>{passages.at(0), passages.at(2), passages.at(1)}));
     }
@@ -140,21 +144,21 @@ void TestTFormMain::threeReadersComeBackInStackingOrder() {
     QCOMPARE(main->mdiArea()->activeSubWindow()->widget()->windowTitle(), before.at(1));
 }
 
-void TestTFormMain::blankVersionRestoresAsKJV() {
+void TestTFormMain::blankVersionRestoresAsKJV()
+{
     QFile::remove(m_dir->filePath(QStringLiteral("settings.db")));
-    m_dir->createTable(
-        QStringLiteral("settings.db"),
-        QStringLiteral(
-            "\"Order\" INTEGER, version TEXT, book INTEGER, chapter INTEGER, verse INTEGER, "
-            "top INTEGER, \"left\" INTEGER, height INTEGER, width INTEGER"),
-        {{0, QString(QLatin1String("")), 43, 3, 16, 0, 0, 100, 100}});
+    m_dir->createTable(QStringLiteral("settings.db"),
+                       QStringLiteral("\"Order\" INTEGER, version TEXT, book INTEGER, chapter INTEGER, verse INTEGER, "
+                                      "top INTEGER, \"left\" INTEGER, height INTEGER, width INTEGER"),
+                       {{0, QString(QLatin1String("")), 43, 3, 16, 0, 0, 100, 100}});
     auto main = startMain();
     main->TimerStartupTimer();
     QCOMPARE(main->PendingRef.version, QStringLiteral("KJV"));
     QCOMPARE(captions(*main), QStringList{QStringLiteral("Passage: John 3:16 ABC")});
 }
 
-void TestTFormMain::lockedSettingsReportedOnceAndProgramEnds() {
+void TestTFormMain::lockedSettingsReportedOnceAndProgramEnds()
+{
     Table other(m_dir->programDirectory());
     other.setTableName(QStringLiteral("settings.db"));
     other.setExclusive(true);
@@ -173,20 +177,22 @@ void TestTFormMain::lockedSettingsReportedOnceAndProgramEnds() {
     QCOMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Error).size(), 2);
 }
 
-void TestTFormMain::handOffOpensEveryPassage() {
+void TestTFormMain::handOffOpensEveryPassage()
+{
     auto main = startMain();
     writeHandOff("kjv|John+3:16,18\r\nRuth+2:\r\n");
     main->TimerParameterFileTimer();
-    QCOMPARE(captions(*main), (QStringList{QStringLiteral("Passage: John 3:16 kjv"),
-                                           QStringLiteral("Passage: John 3:18 kjv"),
-                                           QStringLiteral("Passage: Ruth 2:18 kjv")}));
+    QCOMPARE(captions(*main),
+             (QStringList{QStringLiteral("Passage: John 3:16 kjv"), QStringLiteral("Passage: John 3:18 kjv"),
+                          QStringLiteral("Passage: Ruth 2:18 kjv")}));
     QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("param.txt"))));
     QVERIFY(QFile::exists(m_dir->filePath(QStringLiteral("~param.txt"))));
     main->TimerParameterFileTimer();
     QCOMPARE(readers(*main).size(), 3);
 }
 
-void TestTFormMain::badIntegerDropsTheRestOfTheFile() {
+void TestTFormMain::badIntegerDropsTheRestOfTheFile()
+{
     auto main = startMain();
     writeHandOff("kjv|John+3:16,x,18\r\nGen+1:1\r\n");
     try {
@@ -200,7 +206,8 @@ void TestTFormMain::badIntegerDropsTheRestOfTheFile() {
     QCOMPARE(readers(*main).size(), 1);
 }
 
-void TestTFormMain::failedRenameNeverReadsTwice() {
+void TestTFormMain::failedRenameNeverReadsTwice()
+{
     auto main = startMain();
     writeHandOff("kjv|John+3:16\r\n");
     // A "~param.txt" that can be neither deleted nor replaced.

@@ -11,7 +11,8 @@ private Q_SLOTS:
     void invalidTextRaisesItsMessage();
 };
 
-void TestIntegerText::parse_data() {
+void TestIntegerText::parse_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("valid");
     QTest::addColumn<int>("value");
@@ -37,7 +38,8 @@ void TestIntegerText::parse_data() {
     QTest::newRow("arabic-indic digits") << QStringLiteral("\u0663") << false << 0;
 }
 
-void TestIntegerText::parse() {
+void TestIntegerText::parse()
+{
     QFETCH(QString, text);
     QFETCH(bool, valid);
     QFETCH(int, value);
@@ -48,7 +50,8 @@ void TestIntegerText::parse() {
         QCOMPARE(*parsed, value);
 }
 
-void TestIntegerText::invalidTextRaisesItsMessage() {
+void TestIntegerText::invalidTextRaisesItsMessage()
+{
     try {
         toInteger(QStringLiteral("3 "));
         QFAIL("no error raised");

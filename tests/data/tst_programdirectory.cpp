@@ -16,7 +16,8 @@ private:
     FixtureDirectory m_dir;
 };
 
-void TestProgramDirectory::initTestCase() {
+void TestProgramDirectory::initTestCase()
+{
     m_dir.writeFile(QStringLiteral("kjvbible.db"));
     m_dir.writeFile(QStringLiteral("mhcw/mhc00000.htm"));
     m_dir.writeFile(QStringLiteral("ebd/A/Aaron.htm"));
@@ -26,21 +27,19 @@ void TestProgramDirectory::initTestCase() {
     m_dir.writeFile(QStringLiteral("help/index.htm"));
 }
 
-void TestProgramDirectory::resolve_data() {
+void TestProgramDirectory::resolve_data()
+{
     QTest::addColumn<QString>("relativeName");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<bool>("exists");
 
-    QTest::newRow("exact name") << QStringLiteral("kjvbible.db") << QStringLiteral("kjvbible.db")
-                                << true;
-    QTest::newRow("version code in capitals")
-        << QStringLiteral("KJVbible.db") << QStringLiteral("kjvbible.db") << true;
+    QTest::newRow("exact name") << QStringLiteral("kjvbible.db") << QStringLiteral("kjvbible.db") << true;
+    QTest::newRow("version code in capitals") << QStringLiteral("KJVbible.db") << QStringLiteral("kjvbible.db") << true;
     QTest::newRow("backslashes and capitals")
         << QStringLiteral("MHCW\\MHC00000.HTM") << QStringLiteral("mhcw/mhc00000.htm") << true;
-    QTest::newRow("nested directories")
-        << QStringLiteral("EBD\\a\\aaron.HTM") << QStringLiteral("ebd/A/Aaron.htm") << true;
-    QTest::newRow("hidden file") << QStringLiteral(".HiddenBible.db")
-                                 << QStringLiteral(".hiddenbible.db") << true;
+    QTest::newRow("nested directories") << QStringLiteral("EBD\\a\\aaron.HTM") << QStringLiteral("ebd/A/Aaron.htm")
+                                        << true;
+    QTest::newRow("hidden file") << QStringLiteral(".HiddenBible.db") << QStringLiteral(".hiddenbible.db") << true;
     QTest::newRow("exact match preferred")
         << QStringLiteral("help/index.htm") << QStringLiteral("help/index.htm") << true;
     QTest::newRow("missing file keeps its name")
@@ -49,7 +48,8 @@ void TestProgramDirectory::resolve_data() {
         << QStringLiteral("MHCW\\GETMHCW.HTM") << QStringLiteral("mhcw/GETMHCW.HTM") << false;
 }
 
-void TestProgramDirectory::resolve() {
+void TestProgramDirectory::resolve()
+{
     QFETCH(QString, relativeName);
     QFETCH(QString, expected);
     QFETCH(bool, exists);

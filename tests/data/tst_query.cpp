@@ -18,7 +18,8 @@ private:
     FixtureDirectory m_dir;
 };
 
-void TestQuery::initTestCase() {
+void TestQuery::initTestCase()
+{
     m_dir.createTable(QStringLiteral("kjvbible.db"),
                       QStringLiteral("Book INTEGER, Chapter INTEGER, Verse INTEGER, "
                                      "\"Scripture Text\" TEXT"),
@@ -33,7 +34,8 @@ void TestQuery::initTestCase() {
                        {QStringLiteral("Zion"), QStringLiteral("z/zion.htm")}});
 }
 
-void TestQuery::selects_data() {
+void TestQuery::selects_data()
+{
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QVariantMap>("bindings");
     QTest::addColumn<QString>("column");
@@ -45,30 +47,26 @@ void TestQuery::selects_data() {
                        QStringLiteral("where (b.book = c.book) and (1=1)"),
                        QStringLiteral("and (b.\"Scripture Text\" like :w0)"),
                        QStringLiteral("order by b.book, b.chapter, b.verse")}
-        << QVariantMap{{QStringLiteral(":w0"), QStringLiteral("%beginning%")}}
-        << QStringLiteral("bookname")
+        << QVariantMap{{QStringLiteral(":w0"), QStringLiteral("%beginning%")}} << QStringLiteral("bookname")
         << QStringList{QStringLiteral("Genesis"), QStringLiteral("John")};
     QTest::newRow("like is case-sensitive")
-        << QStringList{QStringLiteral(
-               "select * from kjvbible.db b where b.\"Scripture Text\" like :w")}
-        << QVariantMap{{QStringLiteral(":w"), QStringLiteral("%god%")}} << QStringLiteral("verse")
-        << QStringList{};
+        << QStringList{QStringLiteral("select * from kjvbible.db b where b.\"Scripture Text\" like :w")}
+        << QVariantMap{{QStringLiteral(":w"), QStringLiteral("%god%")}} << QStringLiteral("verse") << QStringList{};
     QTest::newRow("or and constant false")
         << QStringList{QStringLiteral("select * from \"KJVBIBLE.db\" where (1=0)"),
-                       QStringLiteral(
-                           "or (\"Scripture Text\" like :a) or (\"Scripture Text\" like :b)"),
+                       QStringLiteral("or (\"Scripture Text\" like :a) or (\"Scripture Text\" like :b)"),
                        QStringLiteral("order by book")}
         << QVariantMap{{QStringLiteral(":a"), QStringLiteral("%loved%")},
                        {QStringLiteral(":b"), QStringLiteral("%created%")}}
         << QStringLiteral("Book") << QStringList{QStringLiteral("1"), QStringLiteral("43")};
-    QTest::newRow("upper of a headword")
-        << QStringList{QStringLiteral(
-               "select * from ebd.db where upper(word) like :w order by word")}
-        << QVariantMap{{QStringLiteral(":w"), QStringLiteral("AB%")}} << QStringLiteral("link")
-        << QStringList{QStringLiteral("a/abba.htm")};
+    QTest::newRow("upper of a headword") << QStringList{QStringLiteral(
+                                                "select * from ebd.db where upper(word) like :w order by word")}
+                                         << QVariantMap{{QStringLiteral(":w"), QStringLiteral("AB%")}}
+                                         << QStringLiteral("link") << QStringList{QStringLiteral("a/abba.htm")};
 }
 
-void TestQuery::selects() {
+void TestQuery::selects()
+{
     QFETCH(QStringList, lines);
     QFETCH(QVariantMap, bindings);
     QFETCH(QString, column);
@@ -86,7 +84,8 @@ void TestQuery::selects() {
     QCOMPARE(values, expected);
 }
 
-void TestQuery::userTextIsOnlyData() {
+void TestQuery::userTextIsOnlyData()
+{
     Query query(m_dir.programDirectory());
     query.sql() << QStringLiteral("select * from ebd.db where upper(word) like :w");
     query.bindValue(QStringLiteral(":w"), QStringLiteral("%' or 1=1 or word like '%"));
@@ -94,20 +93,21 @@ void TestQuery::userTextIsOnlyData() {
     QVERIFY(query.eof());
 }
 
-void TestQuery::failuresRaiseDataError_data() {
+void TestQuery::failuresRaiseDataError_data()
+{
     QTest::addColumn<QString>("statement");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("missing table file")
-        << QStringLiteral("select * from \"rv1909bible.db\"")
-        << QStringLiteral("Table does not exist. File: rv1909bible.db");
-    QTest::newRow("missing column")
-        << QStringLiteral("select nosuch from ebd.db") << QStringLiteral("no such column: nosuch");
-    QTest::newRow("malformed statement")
-        << QStringLiteral("select from where") << QStringLiteral("near \"from\": syntax error");
+    QTest::newRow("missing table file") << QStringLiteral("select * from \"rv1909bible.db\"")
+                                        << QStringLiteral("Table does not exist. File: rv1909bible.db");
+    QTest::newRow("missing column") << QStringLiteral("select nosuch from ebd.db")
+                                    << QStringLiteral("no such column: nosuch");
+    QTest::newRow("malformed statement") << QStringLiteral("select from where")
+                                         << QStringLiteral("near \"from\": syntax error");
 }
 
-void TestQuery::failuresRaiseDataError() {
+void TestQuery::failuresRaiseDataError()
+{
     QFETCH(QString, statement);
     QFETCH(QString, message);
 

@@ -42,18 +42,18 @@ private:
     FixtureDirectory m_dir;
 };
 
-void TestTable::initTestCase() {
+void TestTable::initTestCase()
+{
     // Stored out of order on purpose: the index, not the storage, orders the rows.
-    m_dir.createTable(
-        QStringLiteral("KJVBible.DB"),
-        QStringLiteral("Book INTEGER, Chapter INTEGER, Verse INTEGER, "
-                       "\"Scripture Text\" TEXT"),
-        {{1, 1, 2, QStringLiteral("And the earth was without form")},
-         {1, 1, 1, QStringLiteral("In the beginning")},
-         {1, 2, 1, QStringLiteral("Thus the heavens")},
-         {2, 1, 1, QStringLiteral("Now these are the names")},
-         {1, 1, 3, QStringLiteral("And God said")}},
-        {QStringLiteral("CREATE INDEX IDX_Verse ON KJVBible (Book, Chapter, Verse)")});
+    m_dir.createTable(QStringLiteral("KJVBible.DB"),
+                      QStringLiteral("Book INTEGER, Chapter INTEGER, Verse INTEGER, "
+                                     "\"Scripture Text\" TEXT"),
+                      {{1, 1, 2, QStringLiteral("And the earth was without form")},
+                       {1, 1, 1, QStringLiteral("In the beginning")},
+                       {1, 2, 1, QStringLiteral("Thus the heavens")},
+                       {2, 1, 1, QStringLiteral("Now these are the names")},
+                       {1, 1, 3, QStringLiteral("And God said")}},
+                      {QStringLiteral("CREATE INDEX IDX_Verse ON KJVBible (Book, Chapter, Verse)")});
     m_dir.createTable(QStringLiteral("Chapters.db"),
                       QStringLiteral("Book INTEGER, BookAbbr TEXT, ChapterCount INTEGER"),
                       {{2, QStringLiteral("Exod"), 40},
@@ -65,7 +65,8 @@ void TestTable::initTestCase() {
                                       "(BookAbbr COLLATE NOCASE)")});
 }
 
-std::unique_ptr<Table> TestTable::openBible() {
+std::unique_ptr<Table> TestTable::openBible()
+{
     auto table = std::make_unique<Table>(m_dir.programDirectory());
     table->setTableName(QStringLiteral("kjvbible.db"));
     table->setIndexFieldNames(QStringLiteral("Book;Chapter;Verse"));
@@ -74,7 +75,8 @@ std::unique_ptr<Table> TestTable::openBible() {
     return table;
 }
 
-QList<int> TestTable::versesRead(Table& table) {
+QList<int> TestTable::versesRead(Table& table)
+{
     QList<int> verses;
     for (table.first(); !table.eof(); table.next())
         verses << table.field(QStringLiteral("book")).asInteger() * 100 +
@@ -83,23 +85,22 @@ QList<int> TestTable::versesRead(Table& table) {
     return verses;
 }
 
-void TestTable::filterSelectsRows_data() {
+void TestTable::filterSelectsRows_data()
+{
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QList<int>>("rows");
 
-    QTest::newRow("no filter: every row in index order")
-        << QString() << QList<int>{111, 112, 113, 121, 211};
+    QTest::newRow("no filter: every row in index order") << QString() << QList<int>{111, 112, 113, 121, 211};
     QTest::newRow("book") << QStringLiteral("[book] = 1") << QList<int>{111, 112, 113, 121};
-    QTest::newRow("book and chapter")
-        << QStringLiteral("[book] = 1 and [chapter] = 1") << QList<int>{111, 112, 113};
-    QTest::newRow("column names in capitals")
-        << QStringLiteral("[Book] = 2 and [Chapter] = 1") << QList<int>{211};
+    QTest::newRow("book and chapter") << QStringLiteral("[book] = 1 and [chapter] = 1") << QList<int>{111, 112, 113};
+    QTest::newRow("column names in capitals") << QStringLiteral("[Book] = 2 and [Chapter] = 1") << QList<int>{211};
     QTest::newRow("no row matches") << QStringLiteral("[book] = 67") << QList<int>{};
     QTest::newRow("negative chapter matches nothing")
         << QStringLiteral("[book] = 1 and [chapter] = -3") << QList<int>{};
 }
 
-void TestTable::filterSelectsRows() {
+void TestTable::filterSelectsRows()
+{
     QFETCH(QString, filter);
     QFETCH(QList<int>, rows);
 
@@ -110,7 +111,8 @@ void TestTable::filterSelectsRows() {
     QCOMPARE(versesRead(*table), rows);
 }
 
-void TestTable::malformedFilterIsAnError_data() {
+void TestTable::malformedFilterIsAnError_data()
+{
     QTest::addColumn<QString>("filter");
 
     QTest::newRow("no blanks around =") << QStringLiteral("[book]=1");
@@ -123,7 +125,8 @@ void TestTable::malformedFilterIsAnError_data() {
     QTest::newRow("trailing blank") << QStringLiteral("[book] = 1 ");
 }
 
-void TestTable::malformedFilterIsAnError() {
+void TestTable::malformedFilterIsAnError()
+{
     QFETCH(QString, filter);
 
     auto table = openBible();
@@ -134,7 +137,8 @@ void TestTable::malformedFilterIsAnError() {
     QCOMPARE(versesRead(*table), QList<int>{211});
 }
 
-void TestTable::filterAppliesWhileOpen() {
+void TestTable::filterAppliesWhileOpen()
+{
     Table table(m_dir.programDirectory());
     table.setTableName(QStringLiteral("kjvbible.db"));
     table.setIndexFieldNames(QStringLiteral("Book;Chapter;Verse"));
@@ -143,7 +147,8 @@ void TestTable::filterAppliesWhileOpen() {
     QCOMPARE(versesRead(table), QList<int>{121});
 }
 
-void TestTable::findNearest_data() {
+void TestTable::findNearest_data()
+{
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("book");
 
@@ -156,7 +161,8 @@ void TestTable::findNearest_data() {
     QTest::newRow("blank is a character too") << QStringLiteral(" Gen") << 2;
 }
 
-void TestTable::findNearest() {
+void TestTable::findNearest()
+{
     QFETCH(QString, key);
     QFETCH(int, book);
 
@@ -170,17 +176,17 @@ void TestTable::findNearest() {
     QCOMPARE(table.field(QStringLiteral("Book")).asInteger(), book);
 }
 
-void TestTable::namesIgnoreLetterCase() {
+void TestTable::namesIgnoreLetterCase()
+{
     auto table = openBible(); // the file is KJVBible.DB
     table->setFilter(QStringLiteral("[book] = 1 and [chapter] = 1"));
-    QCOMPARE(table->field(QStringLiteral("scripture TEXT")).asText(),
-             QStringLiteral("In the beginning"));
+    QCOMPARE(table->field(QStringLiteral("scripture TEXT")).asText(), QStringLiteral("In the beginning"));
 }
 
-void TestTable::blankReadsAsNull() {
+void TestTable::blankReadsAsNull()
+{
     FixtureDirectory dir;
-    dir.createTable(QStringLiteral("settings.db"),
-                    QStringLiteral("\"Order\" INTEGER, version TEXT"),
+    dir.createTable(QStringLiteral("settings.db"), QStringLiteral("\"Order\" INTEGER, version TEXT"),
                     {{0, QString(QLatin1String(""))}, {1, QVariant()}, {2, QStringLiteral("WEB")}});
     Table table(dir.programDirectory());
     table.setTableName(QStringLiteral("settings.db"));
@@ -196,7 +202,8 @@ void TestTable::blankReadsAsNull() {
     QVERIFY_THROWS_EXCEPTION(DataError, table.field(QStringLiteral("version")).asInteger());
 }
 
-void TestTable::failuresRaiseDataError_data() {
+void TestTable::failuresRaiseDataError_data()
+{
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("indexName");
     QTest::addColumn<QString>("column");
@@ -204,14 +211,14 @@ void TestTable::failuresRaiseDataError_data() {
 
     QTest::newRow("missing file") << QStringLiteral("webbible.db") << QString() << QString()
                                   << QStringLiteral("Table does not exist. File: webbible.db");
-    QTest::newRow("missing index") << QStringLiteral("chapters.db") << QStringLiteral("IDX_Nope")
-                                   << QString() << QStringLiteral("Index does not exist");
-    QTest::newRow("missing column")
-        << QStringLiteral("chapters.db") << QString() << QStringLiteral("Mhcfile")
-        << QStringLiteral("Field 'Mhcfile' not found");
+    QTest::newRow("missing index") << QStringLiteral("chapters.db") << QStringLiteral("IDX_Nope") << QString()
+                                   << QStringLiteral("Index does not exist");
+    QTest::newRow("missing column") << QStringLiteral("chapters.db") << QString() << QStringLiteral("Mhcfile")
+                                    << QStringLiteral("Field 'Mhcfile' not found");
 }
 
-void TestTable::failuresRaiseDataError() {
+void TestTable::failuresRaiseDataError()
+{
     QFETCH(QString, fileName);
     QFETCH(QString, indexName);
     QFETCH(QString, column);
@@ -231,7 +238,8 @@ void TestTable::failuresRaiseDataError() {
     QVERIFY(column.isEmpty() != table.isOpen());
 }
 
-void TestTable::tableNameOnlyWhileClosed() {
+void TestTable::tableNameOnlyWhileClosed()
+{
     auto table = openBible();
     QVERIFY_THROWS_EXCEPTION(DataError, table->setTableName(QStringLiteral("webbible.db")));
     table->close();
@@ -243,13 +251,14 @@ void TestTable::tableNameOnlyWhileClosed() {
 
 namespace {
 
-void createSettings(FixtureDirectory& dir) {
-    dir.createTable(QStringLiteral("settings.db"),
-                    QStringLiteral("\"Order\" INTEGER, version TEXT, book INTEGER"),
+void createSettings(FixtureDirectory& dir)
+{
+    dir.createTable(QStringLiteral("settings.db"), QStringLiteral("\"Order\" INTEGER, version TEXT, book INTEGER"),
                     {{1, QStringLiteral("WEB"), 43}, {0, QStringLiteral("KJV"), 1}});
 }
 
-std::unique_ptr<Table> openSettings(const FixtureDirectory& dir) {
+std::unique_ptr<Table> openSettings(const FixtureDirectory& dir)
+{
     auto table = std::make_unique<Table>(dir.programDirectory());
     table->setTableName(QStringLiteral("settings.db"));
     table->setIndexFieldNames(QStringLiteral("Order"));
@@ -258,7 +267,8 @@ std::unique_ptr<Table> openSettings(const FixtureDirectory& dir) {
     return table;
 }
 
-QStringList versions(Table& table) {
+QStringList versions(Table& table)
+{
     QStringList result;
     for (table.first(); !table.eof(); table.next())
         result << table.field(QStringLiteral("version")).asText();
@@ -267,15 +277,15 @@ QStringList versions(Table& table) {
 
 } // namespace
 
-void TestTable::rewriteReplacesRows() {
+void TestTable::rewriteReplacesRows()
+{
     FixtureDirectory dir;
     createSettings(dir);
     auto table = openSettings(dir);
     QCOMPARE(versions(*table), (QStringList{QStringLiteral("KJV"), QStringLiteral("WEB")}));
     {
         TableRewrite rewrite(*table);
-        const QStringList written{QStringLiteral("RV1909"), QStringLiteral("ABC"),
-                                  QStringLiteral("WEB")};
+        const QStringList written{QStringLiteral("RV1909"), QStringLiteral("ABC"), QStringLiteral("WEB")};
         for (int i = 0; i < written.size(); ++i) {
             rewrite.append();
             rewrite.setValue(QStringLiteral("order"), 2 - i);
@@ -284,11 +294,11 @@ void TestTable::rewriteReplacesRows() {
         }
         rewrite.commit();
     }
-    QCOMPARE(versions(*table),
-             (QStringList{QStringLiteral("WEB"), QStringLiteral("ABC"), QStringLiteral("RV1909")}));
+    QCOMPARE(versions(*table), (QStringList{QStringLiteral("WEB"), QStringLiteral("ABC"), QStringLiteral("RV1909")}));
 }
 
-void TestTable::rewriteFailingMidwayKeepsOldRows() {
+void TestTable::rewriteFailingMidwayKeepsOldRows()
+{
     FixtureDirectory dir;
     createSettings(dir);
     auto table = openSettings(dir);
@@ -305,16 +315,15 @@ void TestTable::rewriteFailingMidwayKeepsOldRows() {
     QCOMPARE(versions(*table), (QStringList{QStringLiteral("KJV"), QStringLiteral("WEB")}));
     table.reset();
     // And on disk, for the next run.
-    QCOMPARE(versions(*openSettings(dir)),
-             (QStringList{QStringLiteral("KJV"), QStringLiteral("WEB")}));
+    QCOMPARE(versions(*openSettings(dir)), (QStringList{QStringLiteral("KJV"), QStringLiteral("WEB")}));
 }
 
-void TestTable::exclusiveTableLocksOthersOut() {
+void TestTable::exclusiveTableLocksOthersOut()
+{
     FixtureDirectory dir;
     createSettings(dir);
     auto read = [&dir] {
-        QSqlDatabase db =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
         db.setDatabaseName(dir.filePath(QStringLiteral("settings.db")));
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
         bool ok = db.open();

@@ -13,7 +13,8 @@ private Q_SLOTS:
     void uncaughtErrorInHandlerStopsOnlyThatAction();
 };
 
-void TestApplication::uncaughtErrorInTimerIsShownAndLoopGoesOn() {
+void TestApplication::uncaughtErrorInTimerIsShownAndLoopGoesOn()
+{
     int ticks = 0;
     QTimer timer;
     timer.setInterval(1);
@@ -27,7 +28,8 @@ void TestApplication::uncaughtErrorInTimerIsShownAndLoopGoesOn() {
              QStringList{QStringLiteral("Table does not exist. File: kjvbible.db")});
 }
 
-void TestApplication::uncaughtErrorInHandlerStopsOnlyThatAction() {
+void TestApplication::uncaughtErrorInHandlerStopsOnlyThatAction()
+{
     QPushButton button;
     bool finished = false;
     connect(&button, &QPushButton::clicked, this, [&finished] {

@@ -14,14 +14,16 @@ private Q_SLOTS:
     void missingViewerReportsFailure();
 };
 
-void TestViewerLauncher::addressIsThePathUnescaped() {
+void TestViewerLauncher::addressIsThePathUnescaped()
+{
     QCOMPARE(ViewerLauncher::fileAddress(QStringLiteral("/opt/vellamor/mhc/Gen.htm#3")),
              QStringLiteral("file:///opt/vellamor/mhc/Gen.htm#3"));
     QCOMPARE(ViewerLauncher::fileAddress(QStringLiteral("/home/a b/ebd/Aaron's rod.htm")),
              QStringLiteral("file:///home/a b/ebd/Aaron's rod.htm"));
 }
 
-void TestViewerLauncher::viewerGetsTheAddressAsOneArgument_data() {
+void TestViewerLauncher::viewerGetsTheAddressAsOneArgument_data()
+{
     QTest::addColumn<QString>("document");
 
     QTest::newRow("plain path") << QStringLiteral("help/index.htm");
@@ -29,14 +31,15 @@ void TestViewerLauncher::viewerGetsTheAddressAsOneArgument_data() {
     QTest::newRow("shell characters") << QStringLiteral("x/$(touch pwned);`id`&|.htm");
 }
 
-void TestViewerLauncher::viewerGetsTheAddressAsOneArgument() {
+void TestViewerLauncher::viewerGetsTheAddressAsOneArgument()
+{
     QFETCH(QString, document);
 
     FixtureDirectory dir;
     const QString record = dir.filePath(QStringLiteral("arguments.txt"));
     dir.writeFile(QStringLiteral("fake viewer.sh"),
-                  "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" \"" +
-                      record.toLocal8Bit() + "\"\n");
+                  "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" \"" + record.toLocal8Bit() +
+                      "\"\n");
     QFile::setPermissions(dir.filePath(QStringLiteral("fake viewer.sh")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
@@ -45,14 +48,13 @@ void TestViewerLauncher::viewerGetsTheAddressAsOneArgument() {
     QTRY_VERIFY(QFile::exists(record));
     QFile file(record);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromLocal8Bit(file.readAll()),
-             QStringLiteral("1\nfile://") + path + QLatin1Char('\n'));
+    QCOMPARE(QString::fromLocal8Bit(file.readAll()), QStringLiteral("1\nfile://") + path + QLatin1Char('\n'));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("pwned"))));
 }
 
-void TestViewerLauncher::missingViewerReportsFailure() {
-    QVERIFY(
-        !ViewerLauncher::open(QStringLiteral("/nonexistent/viewer"), QStringLiteral("/tmp/x.htm")));
+void TestViewerLauncher::missingViewerReportsFailure()
+{
+    QVERIFY(!ViewerLauncher::open(QStringLiteral("/nonexistent/viewer"), QStringLiteral("/tmp/x.htm")));
 }
 
 VELLAMOR_TEST_MAIN(TestViewerLauncher)

@@ -3,10 +3,12 @@
 #include "biblefixture.h"
 #include "displaystyle.h"
 #include "readerhost.h"
+#include "testmain.h"
 
 // A reader's owner for tests: a fixture program directory and default settings.
 class FakeReaderHost : public ReaderHost {
 public:
+    Prompt& prompt() override { return m_prompt; }
     ProgramDirectory programDirectory() const override { return fixture.programDirectory(); }
     VerseRef& pendingRef() override { return pending; }
     const DisplayStyle& displayStyle() const override { return style; }
@@ -19,4 +21,7 @@ public:
     DisplayStyle style;
     int toolbarHeight = 51;
     bool printEnabled = false;
+
+private:
+    Prompt& m_prompt = scriptedPrompt();
 };

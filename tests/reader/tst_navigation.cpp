@@ -44,7 +44,8 @@ private:
     std::unique_ptr<QMdiArea> m_area;
 };
 
-void TestNavigation::init() {
+void TestNavigation::init()
+{
     m_host = std::make_unique<FakeReaderHost>();
     m_area = std::make_unique<QMdiArea>();
     m_area->resize(800, 600);
@@ -52,25 +53,29 @@ void TestNavigation::init() {
     QVERIFY(QTest::qWaitForWindowExposed(m_area.get()));
 }
 
-void TestNavigation::cleanup() {
+void TestNavigation::cleanup()
+{
     m_area.reset();
     m_host.reset();
 }
 
-TFormBook* TestNavigation::openAt(int book, int chapter, int verse) {
+TFormBook* TestNavigation::openAt(int book, int chapter, int verse)
+{
     m_host->pending = {QStringLiteral("kjv"), book, chapter, verse};
     TFormBook* reader = TFormBook::open(*m_host, *m_area);
     reader->Timer1->stop(); // ticks are driven by the tests
     return reader;
 }
 
-void TestNavigation::scrollToBlock(RichTextView* view, int blockNumber) {
+void TestNavigation::scrollToBlock(RichTextView* view, int blockNumber)
+{
     const QTextBlock block = view->document()->findBlockByNumber(blockNumber);
     const QRectF bounds = view->document()->documentLayout()->blockBoundingRect(block);
     view->verticalScrollBar()->setValue(int(bounds.top()));
 }
 
-void TestNavigation::boundaryCrossing_data() {
+void TestNavigation::boundaryCrossing_data()
+{
     QTest::addColumn<int>("book");
     QTest::addColumn<int>("chapter");
     QTest::addColumn<QString>("command");
@@ -80,26 +85,27 @@ void TestNavigation::boundaryCrossing_data() {
     QTest::addColumn<bool>("nextEnabled");
 
     QTest::newRow("Genesis 50, next: Exodus 1 at the top")
-        << 1 << 50 << QStringLiteral("RxSpeedButtonNext")
-        << QStringLiteral("Passage: Exodus 1:1 kjv") << false << true << true;
+        << 1 << 50 << QStringLiteral("RxSpeedButtonNext") << QStringLiteral("Passage: Exodus 1:1 kjv") << false << true
+        << true;
     QTest::newRow("Exodus 1, previous: Genesis 50 at its end")
-        << 2 << 1 << QStringLiteral("RxSpeedButtonPrev")
-        << QStringLiteral("Passage: Genesis 50:2 kjv") << true << true << true;
+        << 2 << 1 << QStringLiteral("RxSpeedButtonPrev") << QStringLiteral("Passage: Genesis 50:2 kjv") << true << true
+        << true;
     QTest::newRow("Ruth 2, Ctrl+R: Ruth 1 at its end")
-        << 8 << 2 << QStringLiteral("PreviousChapter") << QStringLiteral("Passage: Ruth 1:22 kjv")
-        << true << true << true;
+        << 8 << 2 << QStringLiteral("PreviousChapter") << QStringLiteral("Passage: Ruth 1:22 kjv") << true << true
+        << true;
     QTest::newRow("Genesis 1, next: Genesis 2, which the fixture lacks")
-        << 1 << 1 << QStringLiteral("NextChapter") << QStringLiteral("Passage: Genesis 2: kjv")
-        << false << true << true;
+        << 1 << 1 << QStringLiteral("NextChapter") << QStringLiteral("Passage: Genesis 2: kjv") << false << true
+        << true;
     QTest::newRow("Revelation 22, Ctrl+N: unchanged")
-        << 66 << 22 << QStringLiteral("NextChapter")
-        << QStringLiteral("Passage: Revelation 22:1 kjv") << false << true << false;
+        << 66 << 22 << QStringLiteral("NextChapter") << QStringLiteral("Passage: Revelation 22:1 kjv") << false << true
+        << false;
     QTest::newRow("Genesis 1, Ctrl+R: unchanged")
-        << 1 << 1 << QStringLiteral("PreviousChapter") << QStringLiteral("Passage: Genesis 1:1 kjv")
-        << false << false << true;
+        << 1 << 1 << QStringLiteral("PreviousChapter") << QStringLiteral("Passage: Genesis 1:1 kjv") << false << false
+        << true;
 }
 
-void TestNavigation::boundaryCrossing() {
+void TestNavigation::boundaryCrossing()
+{
     QFETCH(int, book);
     QFETCH(int, chapter);
     QFETCH(QString, command);
@@ -121,7 +127,8 @@ void TestNavigation::boundaryCrossing() {
     QVERIFY(reader->RxRichEdit1->hasFocus());
 }
 
-void TestNavigation::genesisPickedFromRevelation() {
+void TestNavigation::genesisPickedFromRevelation()
+{
     TFormBook* reader = openAt(66, 22, 1);
     reader->ComboBoxBook->setCurrentIndex(0);
     reader->ComboBoxBookChange();
@@ -130,7 +137,8 @@ void TestNavigation::genesisPickedFromRevelation() {
     QVERIFY(reader->RxSpeedButtonNext->isEnabled());
 }
 
-void TestNavigation::pagingKeys_data() {
+void TestNavigation::pagingKeys_data()
+{
     QTest::addColumn<int>("chapter");
     QTest::addColumn<bool>("fromEnd");
     QTest::addColumn<int>("key");
@@ -143,7 +151,8 @@ void TestNavigation::pagingKeys_data() {
     QTest::newRow("Page Down inside the chapter") << 1 << false << int(Qt::Key_PageDown) << 1;
 }
 
-void TestNavigation::pagingKeys() {
+void TestNavigation::pagingKeys()
+{
     QFETCH(int, chapter);
     QFETCH(bool, fromEnd);
     QFETCH(int, key);
@@ -171,7 +180,8 @@ void TestNavigation::pagingKeys() {
     }
 }
 
-void TestNavigation::scrollingMovesCaretAndCaption() {
+void TestNavigation::scrollingMovesCaretAndCaption()
+{
     TFormBook* reader = openAt(19, 119, 1);
     reader->Timer1Timer();
     scrollToBlock(reader->RxRichEdit1, 3 + 39);
@@ -183,7 +193,8 @@ void TestNavigation::scrollingMovesCaretAndCaption() {
     QCOMPARE(reader->RxRichEdit1->caretOffset(), reader->verseLineEnd(39));
 }
 
-void TestNavigation::selectionIsNeverDisturbed() {
+void TestNavigation::selectionIsNeverDisturbed()
+{
     TFormBook* reader = openAt(19, 119, 1);
     RichTextView* view = reader->RxRichEdit1;
     const int start = reader->verseLineEnd(2);
@@ -197,7 +208,8 @@ void TestNavigation::selectionIsNeverDisturbed() {
     QCOMPARE(reader->windowTitle(), caption);
 }
 
-void TestNavigation::toolbarLayout_data() {
+void TestNavigation::toolbarLayout_data()
+{
     QTest::addColumn<int>("height");
     QTest::addColumn<QSize>("buttonSize");
 
@@ -207,18 +219,18 @@ void TestNavigation::toolbarLayout_data() {
     QTest::newRow("80: stays 50 by 80") << 80 << QSize(80, 50);
 }
 
-void TestNavigation::toolbarLayout() {
+void TestNavigation::toolbarLayout()
+{
     QFETCH(int, height);
     QFETCH(QSize, buttonSize);
 
     TFormBook* reader = openAt(43, 3, 1);
     reader->PanelToolbar->setFixedHeight(height);
     QTRY_COMPARE(reader->PanelToolbar->height(), height);
-    const QStringList order{
-        QStringLiteral("RxSpeedButtonPrev"),  QStringLiteral("RxSpeedButtonNext"),
-        QStringLiteral("RxSpeedButtonAbout"), QStringLiteral("RxSpeedButtonEBD"),
-        QStringLiteral("RxSpeedButtonMHC"),   QStringLiteral("RxSpeedButtonMHCW"),
-        QStringLiteral("RxSpeedButtonJFB")};
+    const QStringList order{QStringLiteral("RxSpeedButtonPrev"),  QStringLiteral("RxSpeedButtonNext"),
+                            QStringLiteral("RxSpeedButtonAbout"), QStringLiteral("RxSpeedButtonEBD"),
+                            QStringLiteral("RxSpeedButtonMHC"),   QStringLiteral("RxSpeedButtonMHCW"),
+                            QStringLiteral("RxSpeedButtonJFB")};
     for (int k = 0; k < order.size(); ++k) {
         const auto* button = reader->findChild<SpeedButton*>(order.at(k));
         QCOMPARE(button->size(), buttonSize);
@@ -227,16 +239,16 @@ void TestNavigation::toolbarLayout() {
     QCOMPARE(m_host->toolbarHeight, height);
 }
 
-void TestNavigation::splitterDragSetsToolbarHeightForNewReaders() {
+void TestNavigation::splitterDragSetsToolbarHeightForNewReaders()
+{
     TFormBook* first = openAt(43, 3, 1);
     SplitterBar* bar = first->RxSplitter1;
     const QPointF inside(5, 1);
-    QMouseEvent press(QEvent::MouseButtonPress, inside, bar->mapToGlobal(inside), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, inside, bar->mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(bar, &press);
     const QPointF up(5, -20);
-    QMouseEvent move(QEvent::MouseMove, up, bar->mapToGlobal(up), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, up, bar->mapToGlobal(up), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(bar, &move);
     QTRY_COMPARE(first->PanelToolbar->height(), 51 - 21);
     QCOMPARE(m_host->toolbarHeight, 30);
@@ -246,7 +258,8 @@ void TestNavigation::splitterDragSetsToolbarHeightForNewReaders() {
     QCOMPARE(second->RxSpeedButtonJFB->geometry(), QRect(6 * 59, 0, 59, 29));
 }
 
-void TestNavigation::activationEnablesPrintChapter() {
+void TestNavigation::activationEnablesPrintChapter()
+{
     TFormBook* first = openAt(43, 3, 1);
     QVERIFY(m_host->printEnabled);
     openAt(1, 1, 1);

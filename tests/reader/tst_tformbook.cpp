@@ -39,7 +39,8 @@ private:
     std::unique_ptr<QMdiArea> m_area;
 };
 
-void TestTFormBook::init() {
+void TestTFormBook::init()
+{
     m_host = std::make_unique<FakeReaderHost>();
     m_area = std::make_unique<QMdiArea>();
     m_area->resize(800, 600);
@@ -47,23 +48,27 @@ void TestTFormBook::init() {
     QVERIFY(QTest::qWaitForWindowExposed(m_area.get()));
 }
 
-void TestTFormBook::cleanup() {
+void TestTFormBook::cleanup()
+{
     m_area.reset();
     m_host.reset();
 }
 
-TFormBook* TestTFormBook::openAt(const VerseRef& passage) {
+TFormBook* TestTFormBook::openAt(const VerseRef& passage)
+{
     m_host->pending = passage;
     return TFormBook::open(*m_host, *m_area);
 }
 
-QTextCharFormat TestTFormBook::formatAt(const QTextDocument* document, int position) {
+QTextCharFormat TestTFormBook::formatAt(const QTextDocument* document, int position)
+{
     QTextCursor cursor(const_cast<QTextDocument*>(document));
     cursor.setPosition(position + 1); // the format of the character before the cursor
     return cursor.charFormat();
 }
 
-void TestTFormBook::chapterTextAndStyles() {
+void TestTFormBook::chapterTextAndStyles()
+{
     TFormBook* book = openAt({QStringLiteral("kjv"), 43, 3, 16});
     const QTextDocument* text = book->RxRichEdit1->document();
 
@@ -76,13 +81,10 @@ void TestTFormBook::chapterTextAndStyles() {
     QCOMPARE(lines.last(), QStringLiteral("***"));
     QVERIFY(!text->toPlainText().endsWith(QLatin1Char('\n')));
 
-    const QList<Qt::Alignment> alignments{Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignHCenter,
-                                          Qt::AlignLeft};
+    const QList<Qt::Alignment> alignments{Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignLeft};
     for (int i = 0; i < alignments.size(); ++i)
-        QCOMPARE(text->findBlockByNumber(i).blockFormat().alignment() & Qt::AlignHorizontal_Mask,
-                 alignments.at(i));
-    QCOMPARE(text->lastBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
-             Qt::AlignHCenter);
+        QCOMPARE(text->findBlockByNumber(i).blockFormat().alignment() & Qt::AlignHorizontal_Mask, alignments.at(i));
+    QCOMPARE(text->lastBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     QVERIFY(qAbs(text->lastBlock().blockFormat().leftMargin() - 5 * 96.0 / 72) < 0.01);
     QVERIFY(qAbs(text->lastBlock().blockFormat().rightMargin() - 5 * 96.0 / 72) < 0.01);
 
@@ -111,7 +113,8 @@ void TestTFormBook::chapterTextAndStyles() {
     QVERIFY(book->RxRichEdit1->isReadOnly());
 }
 
-void TestTFormBook::positioning_data() {
+void TestTFormBook::positioning_data()
+{
     QTest::addColumn<int>("book");
     QTest::addColumn<int>("chapter");
     QTest::addColumn<int>("verse");
@@ -123,7 +126,8 @@ void TestTFormBook::positioning_data() {
     QTest::newRow("last verse, text ends before a full view") << 19 << 119 << 176;
 }
 
-void TestTFormBook::positioning() {
+void TestTFormBook::positioning()
+{
     QFETCH(int, book);
     QFETCH(int, chapter);
     QFETCH(int, verse);
@@ -138,30 +142,28 @@ void TestTFormBook::positioning() {
     if (verse == BibleFixture::verseCount(book, chapter)) {
         // Near the end the view stops scrolling at the last line; the verse is in view.
         QVERIFY(view->firstVisibleLine() <= verseLine);
-        QVERIFY(view->lineOfOffset(view->offsetAt(QPoint(1, view->viewport()->height() - 2))) >=
-                verseLine);
+        QVERIFY(view->lineOfOffset(view->offsetAt(QPoint(1, view->viewport()->height() - 2))) >= verseLine);
     } else {
         QCOMPARE(view->firstVisibleLine(), verseLine);
     }
-    QCOMPARE(reader->verseLineEnd(BibleFixture::verseCount(book, chapter)),
-             reader->chapterEndOffset() - 3);
+    QCOMPARE(reader->verseLineEnd(BibleFixture::verseCount(book, chapter)), reader->chapterEndOffset() - 3);
 }
 
-void TestTFormBook::outsideTheBooks_data() {
+void TestTFormBook::outsideTheBooks_data()
+{
     QTest::addColumn<int>("book");
     QTest::addColumn<int>("chapter");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("chapterCount");
 
-    QTest::newRow("book 0") << 0 << 1 << QStringLiteral("Passage:  : kjv")
-                            << QStringLiteral("Chapter Count: 0");
-    QTest::newRow("book 67") << 67 << 1 << QStringLiteral("Passage:  : kjv")
-                             << QStringLiteral("Chapter Count: 0");
-    QTest::newRow("chapter beyond the book") << 1 << 51 << QStringLiteral("Passage: Genesis : kjv")
-                                             << QStringLiteral("Chapter Count: 50");
+    QTest::newRow("book 0") << 0 << 1 << QStringLiteral("Passage:  : kjv") << QStringLiteral("Chapter Count: 0");
+    QTest::newRow("book 67") << 67 << 1 << QStringLiteral("Passage:  : kjv") << QStringLiteral("Chapter Count: 0");
+    QTest::newRow("chapter beyond the book")
+        << 1 << 51 << QStringLiteral("Passage: Genesis : kjv") << QStringLiteral("Chapter Count: 50");
 }
 
-void TestTFormBook::outsideTheBooks() {
+void TestTFormBook::outsideTheBooks()
+{
     QFETCH(int, book);
     QFETCH(int, chapter);
     QFETCH(QString, caption);
@@ -175,18 +177,19 @@ void TestTFormBook::outsideTheBooks() {
     QCOMPARE(reader->windowTitle(), caption);
 }
 
-void TestTFormBook::versionChoice_data() {
+void TestTFormBook::versionChoice_data()
+{
     QTest::addColumn<QString>("asked");
     QTest::addColumn<QString>("shown");
 
     QTest::newRow("exact code") << QStringLiteral("kjv") << QStringLiteral("kjv");
     QTest::newRow("second version") << QStringLiteral("ABC") << QStringLiteral("ABC");
-    QTest::newRow("KJV is not kjv: first in sorted order")
-        << QStringLiteral("KJV") << QStringLiteral(".hidden");
+    QTest::newRow("KJV is not kjv: first in sorted order") << QStringLiteral("KJV") << QStringLiteral(".hidden");
     QTest::newRow("unknown code") << QStringLiteral("web") << QStringLiteral(".hidden");
 }
 
-void TestTFormBook::versionChoice() {
+void TestTFormBook::versionChoice()
+{
     QFETCH(QString, asked);
     QFETCH(QString, shown);
 
@@ -195,21 +198,21 @@ void TestTFormBook::versionChoice() {
     QStringList versions;
     for (int i = 0; i < reader->ComboBoxVersion->count(); ++i)
         versions << reader->ComboBoxVersion->itemText(i);
-    QCOMPARE(versions, (QStringList{QStringLiteral(".hidden"), QStringLiteral("ABC"),
-                                    QStringLiteral("kjv")}));
+    QCOMPARE(versions, (QStringList{QStringLiteral(".hidden"), QStringLiteral("ABC"), QStringLiteral("kjv")}));
     QCOMPARE(reader->ComboBoxVersion->currentText(), shown);
 }
 
-void TestTFormBook::versionLackingTheChapter() {
+void TestTFormBook::versionLackingTheChapter()
+{
     TFormBook* reader = openAt({QStringLiteral("ABC"), 1, 1, 1});
     QCOMPARE(reader->RxRichEdit1->document()->toPlainText(), QStringLiteral("\nGenesis 1\n\n***"));
     QCOMPARE(reader->statusText(2), QStringLiteral("Verse Count: 3"));
     QCOMPARE(reader->RxSpeedButtonAbout->text(), QStringLiteral("ABC Bible &Info"));
-    QCOMPARE(reader->RxSpeedButtonAbout->toolTip(),
-             QStringLiteral("More Information about the ABC Bible"));
+    QCOMPARE(reader->RxSpeedButtonAbout->toolTip(), QStringLiteral("More Information about the ABC Bible"));
 }
 
-void TestTFormBook::pagingButtons_data() {
+void TestTFormBook::pagingButtons_data()
+{
     QTest::addColumn<int>("book");
     QTest::addColumn<int>("chapter");
     QTest::addColumn<bool>("previous");
@@ -220,7 +223,8 @@ void TestTFormBook::pagingButtons_data() {
     QTest::newRow("John 3") << 43 << 3 << true << true;
 }
 
-void TestTFormBook::pagingButtons() {
+void TestTFormBook::pagingButtons()
+{
     QFETCH(int, book);
     QFETCH(int, chapter);
     QFETCH(bool, previous);
@@ -231,12 +235,14 @@ void TestTFormBook::pagingButtons() {
     QCOMPARE(reader->RxSpeedButtonNext->isEnabled(), next);
 }
 
-void TestTFormBook::openingResetsPendingPassage() {
+void TestTFormBook::openingResetsPendingPassage()
+{
     openAt({QStringLiteral("ABC"), 43, 3, 16});
     QCOMPARE(m_host->pending, (VerseRef{QStringLiteral("ABC"), 1, 1, 1}));
 }
 
-void TestTFormBook::missingKingJamesTableFailsCreation() {
+void TestTFormBook::missingKingJamesTableFailsCreation()
+{
     QFile::remove(m_host->fixture.filePath(QStringLiteral("kjvbible.db")));
     m_host->pending = {QStringLiteral("ABC"), 43, 3, 16};
     QVERIFY_THROWS_EXCEPTION(DataError, std::make_unique<TFormBook>(*m_host));

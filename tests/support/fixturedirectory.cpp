@@ -12,7 +12,8 @@
 
 namespace {
 
-void run(QSqlQuery& query, const QString& statement) {
+void run(QSqlQuery& query, const QString& statement)
+{
     if (!query.exec(statement))
         throw std::runtime_error(query.lastError().text().toStdString());
 }
@@ -21,8 +22,9 @@ void run(QSqlQuery& query, const QString& statement) {
 
 FixtureDirectory::FixtureDirectory() = default;
 
-void FixtureDirectory::createTable(const QString& fileName, const QString& columns,
-                                   const QList<QVariantList>& rows, const QStringList& statements) {
+void FixtureDirectory::createTable(const QString& fileName, const QString& columns, const QList<QVariantList>& rows,
+                                   const QStringList& statements)
+{
     const QString connection = QStringLiteral("fixture-") + fileName;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
@@ -37,8 +39,7 @@ void FixtureDirectory::createTable(const QString& fileName, const QString& colum
             QStringList marks;
             for (int i = 0; i < row.size(); ++i)
                 marks << QStringLiteral("?");
-            query.prepare(QStringLiteral("INSERT INTO \"%1\" VALUES (%2)")
-                              .arg(table, marks.join(QLatin1Char(','))));
+            query.prepare(QStringLiteral("INSERT INTO \"%1\" VALUES (%2)").arg(table, marks.join(QLatin1Char(','))));
             for (const QVariant& value : row)
                 query.addBindValue(value);
             if (!query.exec())
@@ -51,7 +52,8 @@ void FixtureDirectory::createTable(const QString& fileName, const QString& colum
     QSqlDatabase::removeDatabase(connection);
 }
 
-void FixtureDirectory::writeFile(const QString& relativeName, const QByteArray& contents) {
+void FixtureDirectory::writeFile(const QString& relativeName, const QByteArray& contents)
+{
     const QString target = filePath(relativeName);
     QDir().mkpath(QFileInfo(target).absolutePath());
     QFile file(target);

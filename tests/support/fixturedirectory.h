@@ -20,8 +20,8 @@ public:
     // Writes a .db file holding one table, named after the file, with the columns
     // given as SQL ("Book INTEGER, Chapter INTEGER") and the rows in that order.
     // Further statements (an index, say) run after the table is made.
-    void createTable(const QString& fileName, const QString& columns,
-                     const QList<QVariantList>& rows = {}, const QStringList& statements = {});
+    void createTable(const QString& fileName, const QString& columns, const QList<QVariantList>& rows = {},
+                     const QStringList& statements = {});
 
     void writeFile(const QString& relativeName, const QByteArray& contents = QByteArray());
 

@@ -6,6 +6,8 @@
 #include <QQueue>
 #include <QString>
 
+#include <functional>
+
 // Answers the program's prompts from a script and remembers what they showed.
 // Unscripted file dialogs and print dialogs are cancelled.
 class ScriptedPrompt : public Prompt {
@@ -24,7 +26,11 @@ public:
     bool print(QWidget* parent, QPrinter& printer) override;
 
     void answerFileName(const QString& fileName) { m_fileNames.enqueue(fileName); }
-    void answerPrint(bool accepted) { m_printAnswers.enqueue(accepted); }
+    // An accepted print can set the printer up as the user would in the dialog.
+    void answerPrint(bool accepted, const std::function<void(QPrinter&)>& setUp = {})
+    {
+        m_printAnswers.enqueue({accepted, setUp});
+    }
 
     QList<Shown> shown() const { return m_shown; }
     QStringList messages(Kind kind) const;
@@ -33,5 +39,9 @@ public:
 private:
     QList<Shown> m_shown;
     QQueue<QString> m_fileNames;
-    QQueue<bool> m_printAnswers;
+    struct PrintAnswer {
+        bool accepted;
+        std::function<void(QPrinter&)> setUp;
+    };
+    QQueue<PrintAnswer> m_printAnswers;
 };

@@ -4,7 +4,8 @@
 #include <QStyleFactory>
 #include <QTemporaryDir>
 
-void pinTestEnvironment() {
+void pinTestEnvironment()
+{
     static QTemporaryDir home;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
@@ -14,11 +15,13 @@ void pinTestEnvironment() {
     QLocale::setDefault(QLocale::c());
 }
 
-void pinTestStyle() {
+void pinTestStyle()
+{
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
 
-ScriptedPrompt& scriptedPrompt() {
+ScriptedPrompt& scriptedPrompt()
+{
     auto* app = qobject_cast<Application*>(QCoreApplication::instance());
     return static_cast<ScriptedPrompt&>(app->prompt());
 }

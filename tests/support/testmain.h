@@ -14,13 +14,14 @@ void pinTestStyle();
 // The scripted prompt that the test application answers its dialogs with.
 ScriptedPrompt& scriptedPrompt();
 
-#define VELLAMOR_TEST_MAIN(TestObject)                                                             \
-    int main(int argc, char* argv[]) {                                                             \
-        pinTestEnvironment();                                                                      \
-        Application app(argc, argv);                                                               \
-        app.setPrompt(std::make_unique<ScriptedPrompt>());                                         \
-        pinTestStyle();                                                                            \
-        TestObject test;                                                                           \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
-        return QTest::qExec(&test, argc, argv);                                                    \
+#define VELLAMOR_TEST_MAIN(TestObject)                                                                                 \
+    int main(int argc, char* argv[])                                                                                   \
+    {                                                                                                                  \
+        pinTestEnvironment();                                                                                          \
+        Application app(argc, argv);                                                                                   \
+        app.setPrompt(std::make_unique<ScriptedPrompt>());                                                             \
+        pinTestStyle();                                                                                                \
+        TestObject test;                                                                                               \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&test, argc, argv);                                                                        \
     }

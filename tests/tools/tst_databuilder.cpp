@@ -33,14 +33,16 @@ private:
     static int runBuilder(const QStringList& arguments, QString* errors = nullptr);
 };
 
-int TestDataBuilder::count(const QString& statement) {
+int TestDataBuilder::count(const QString& statement)
+{
     Query query(built());
     query.sql() << statement;
     query.open();
     return query.field(QStringLiteral("n")).asInteger();
 }
 
-QString TestDataBuilder::verse(const QString& version, int book, int chapter, int verse) {
+QString TestDataBuilder::verse(const QString& version, int book, int chapter, int verse)
+{
     Table table(built());
     table.setTableName(version + QStringLiteral("bible.db"));
     table.setIndexFieldNames(QStringLiteral("Book;Chapter;Verse"));
@@ -54,7 +56,8 @@ QString TestDataBuilder::verse(const QString& version, int book, int chapter, in
     return QString();
 }
 
-int TestDataBuilder::runBuilder(const QStringList& arguments, QString* errors) {
+int TestDataBuilder::runBuilder(const QStringList& arguments, QString* errors)
+{
     QProcess builder;
     builder.start(QStringLiteral(DATABUILDER), arguments);
     builder.waitForFinished(120000);
@@ -63,38 +66,37 @@ int TestDataBuilder::runBuilder(const QStringList& arguments, QString* errors) {
     return builder.exitStatus() == QProcess::NormalExit ? builder.exitCode() : -1;
 }
 
-void TestDataBuilder::tableRows_data() {
+void TestDataBuilder::tableRows_data()
+{
     QTest::addColumn<QString>("statement");
     QTest::addColumn<int>("rows");
 
     QTest::newRow("KJV verses") << QStringLiteral("select count(*) as n from kjvbible.db") << 31102;
-    QTest::newRow("WEB in KJV versification")
-        << QStringLiteral("select count(*) as n from webbible.db") << 31102;
+    QTest::newRow("WEB in KJV versification") << QStringLiteral("select count(*) as n from webbible.db") << 31102;
     QTest::newRow("RV 1909") << QStringLiteral("select count(*) as n from rv1909bible.db") << 31102;
     QTest::newRow("books") << QStringLiteral("select count(*) as n from chapters.db") << 66;
     QTest::newRow("chapters") << QStringLiteral("select count(*) as n from verses.db") << 1189;
-    QTest::newRow("chapters by count")
-        << QStringLiteral("select sum(ChapterCount) as n from chapters.db") << 1189;
-    QTest::newRow("verses by count")
-        << QStringLiteral("select sum(VerseCount) as n from verses.db") << 31102;
-    QTest::newRow("Psalm 119")
-        << QStringLiteral("select count(*) as n from kjvbible.db where Book = 19 and Chapter = 119")
-        << 176;
+    QTest::newRow("chapters by count") << QStringLiteral("select sum(ChapterCount) as n from chapters.db") << 1189;
+    QTest::newRow("verses by count") << QStringLiteral("select sum(VerseCount) as n from verses.db") << 31102;
+    QTest::newRow("Psalm 119") << QStringLiteral(
+                                      "select count(*) as n from kjvbible.db where Book = 19 and Chapter = 119")
+                               << 176;
     QTest::newRow("Psalm 119 verse count")
-        << QStringLiteral("select VerseCount as n from verses.db where Book = 19 and Chapter = 119")
-        << 176;
-    QTest::newRow("empty KJV verses")
-        << QStringLiteral("select count(*) as n from kjvbible.db where \"Scripture Text\" = ''")
-        << 0;
+        << QStringLiteral("select VerseCount as n from verses.db where Book = 19 and Chapter = 119") << 176;
+    QTest::newRow("empty KJV verses") << QStringLiteral(
+                                             "select count(*) as n from kjvbible.db where \"Scripture Text\" = ''")
+                                      << 0;
 }
 
-void TestDataBuilder::tableRows() {
+void TestDataBuilder::tableRows()
+{
     QFETCH(QString, statement);
     QFETCH(int, rows);
     QCOMPARE(count(statement), rows);
 }
 
-void TestDataBuilder::verseText_data() {
+void TestDataBuilder::verseText_data()
+{
     QTest::addColumn<QString>("version");
     QTest::addColumn<int>("book");
     QTest::addColumn<int>("chapter");
@@ -103,36 +105,32 @@ void TestDataBuilder::verseText_data() {
 
     QTest::newRow("KJV John 3:16")
         << QStringLiteral("kjv") << 43 << 3 << 16
-        << QStringLiteral(
-               "For God so loved the world, that he gave his only begotten Son, that whosoever "
-               "believeth in him should not perish, but have everlasting life.");
+        << QStringLiteral("For God so loved the world, that he gave his only begotten Son, that whosoever "
+                          "believeth in him should not perish, but have everlasting life.");
     QTest::newRow("WEB John 3:16, its note dropped")
         << QStringLiteral("web") << 43 << 3 << 16
-        << QStringLiteral(
-               "For God so loved the world, that he gave his only born Son, that whoever "
-               "believes in him should not perish, but have eternal life.");
+        << QStringLiteral("For God so loved the world, that he gave his only born Son, that whoever "
+                          "believes in him should not perish, but have eternal life.");
     QTest::newRow("RV 1909 John 3:16")
         << QStringLiteral("rv1909") << 43 << 3 << 16
-        << QStringLiteral(
-               "Porque de tal manera amó Dios al mundo, que ha dado á su Hijo unigénito, para que "
-               "todo aquel que en él cree, no se pierda, mas tenga vida eterna.");
-    QTest::newRow("KJV Genesis 1:1")
-        << QStringLiteral("kjv") << 1 << 1 << 1
-        << QStringLiteral("In the beginning God created the heaven and the earth.");
+        << QStringLiteral("Porque de tal manera amó Dios al mundo, que ha dado á su Hijo unigénito, para que "
+                          "todo aquel que en él cree, no se pierda, mas tenga vida eterna.");
+    QTest::newRow("KJV Genesis 1:1") << QStringLiteral("kjv") << 1 << 1 << 1
+                                     << QStringLiteral("In the beginning God created the heaven and the earth.");
     QTest::newRow("psalm title is not verse text")
         << QStringLiteral("kjv") << 19 << 3 << 1
         << QStringLiteral("LORD, how are they increased that trouble me! many are they that rise "
                           "up against me.");
     QTest::newRow("WEB mapped from another versification")
         << QStringLiteral("web") << 39 << 4 << 1
-        << QStringLiteral(
-               "“For behold, the day comes, burning like a furnace, when all the proud and all who "
-               "work wickedness will be stubble. The day that comes will burn them up,” says "
-               "Yahweh "
-               "of Armies, “so that it will leave them neither root nor branch.");
+        << QStringLiteral("“For behold, the day comes, burning like a furnace, when all the proud and all who "
+                          "work wickedness will be stubble. The day that comes will burn them up,” says "
+                          "Yahweh "
+                          "of Armies, “so that it will leave them neither root nor branch.");
 }
 
-void TestDataBuilder::verseText() {
+void TestDataBuilder::verseText()
+{
     QFETCH(QString, version);
     QFETCH(int, book);
     QFETCH(int, chapter);
@@ -141,18 +139,19 @@ void TestDataBuilder::verseText() {
     QCOMPARE(TestDataBuilder::verse(version, book, chapter, verse), text);
 }
 
-void TestDataBuilder::noMarkupInAnyVerse() {
-    for (const QString& version :
-         {QStringLiteral("kjv"), QStringLiteral("web"), QStringLiteral("rv1909")}) {
-        const QString statement = QStringLiteral(
-            "select count(*) as n from %1bible.db where \"Scripture Text\" like '%<%' or "
-            "\"Scripture Text\" "
-            "like '%&%;%' or \"Scripture Text\" like '% ' or \"Scripture Text\" like '%\u00B6%'");
+void TestDataBuilder::noMarkupInAnyVerse()
+{
+    for (const QString& version : {QStringLiteral("kjv"), QStringLiteral("web"), QStringLiteral("rv1909")}) {
+        const QString statement =
+            QStringLiteral("select count(*) as n from %1bible.db where \"Scripture Text\" like '%<%' or "
+                           "\"Scripture Text\" "
+                           "like '%&%;%' or \"Scripture Text\" like '% ' or \"Scripture Text\" like '%\u00B6%'");
         QVERIFY2(count(statement.arg(version)) == 0, qPrintable(version));
     }
 }
 
-void TestDataBuilder::booksAndChapters() {
+void TestDataBuilder::booksAndChapters()
+{
     Table chapters(built());
     chapters.setTableName(QStringLiteral("chapters.db"));
     chapters.setIndexName(QStringLiteral("IDX_BookAbbr"));
@@ -161,8 +160,7 @@ void TestDataBuilder::booksAndChapters() {
     QCOMPARE(chapters.field(QStringLiteral("Book")).asInteger(), 43);
     QCOMPARE(chapters.field(QStringLiteral("BookName")).asText(), QStringLiteral("John"));
     QCOMPARE(chapters.field(QStringLiteral("ChapterCount")).asInteger(), 21);
-    QCOMPARE(chapters.field(QStringLiteral("Mhcfile")).asText() + QLatin1Char('3'),
-             QStringLiteral("John.htm#3"));
+    QCOMPARE(chapters.field(QStringLiteral("Mhcfile")).asText() + QLatin1Char('3'), QStringLiteral("John.htm#3"));
     QCOMPARE(chapters.field(QStringLiteral("Mhcwfile")).asText() + QStringLiteral("003.htm"),
              QStringLiteral("MHC43003.htm"));
     chapters.findNearest(QStringLiteral("Rev"));
@@ -170,7 +168,8 @@ void TestDataBuilder::booksAndChapters() {
     QVERIFY(built().exists(QStringLiteral("mhc\\") + QStringLiteral("John.htm")));
 }
 
-void TestDataBuilder::dictionaryRowsMatchArticles() {
+void TestDataBuilder::dictionaryRowsMatchArticles()
+{
     const int rows = count(QStringLiteral("select count(*) as n from ebd.db"));
     QVERIFY(rows > 1000);
     QCOMPARE(count(QStringLiteral("select count(distinct Link) as n from ebd.db")), rows);
@@ -178,22 +177,20 @@ void TestDataBuilder::dictionaryRowsMatchArticles() {
     Query query(built());
     query.sql() << QStringLiteral("select * from ebd.db where Word = 'AARON'");
     query.open();
-    QFile article(
-        built().resolve(QStringLiteral("ebd\\") + query.field(QStringLiteral("link")).asText()));
+    QFile article(built().resolve(QStringLiteral("ebd\\") + query.field(QStringLiteral("link")).asText()));
     QVERIFY(article.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(article.readAll());
     QVERIFY(text.contains(QStringLiteral("<p class=\"work\">Nave's Topical Bible</p>")));
     QVERIFY(!text.contains(QStringLiteral("passagestudy.jsp")));
 }
 
-void TestDataBuilder::documentsExist() {
+void TestDataBuilder::documentsExist()
+{
     for (const QString& name :
-         {QStringLiteral("KJVBIBLE.htm"), QStringLiteral("kjvbible.htm"),
-          QStringLiteral("webbible.htm"), QStringLiteral("rv1909bible.htm"),
-          QStringLiteral("mhc\\index.htm"), QStringLiteral("mhc\\Gen.htm"),
+         {QStringLiteral("KJVBIBLE.htm"), QStringLiteral("kjvbible.htm"), QStringLiteral("webbible.htm"),
+          QStringLiteral("rv1909bible.htm"), QStringLiteral("mhc\\index.htm"), QStringLiteral("mhc\\Gen.htm"),
           QStringLiteral("jfb\\getjfb.htm"), QStringLiteral("MHCW\\GETMHCW.HTM"),
-          QStringLiteral("salvation\\index.htm"), QStringLiteral("help\\index.htm"),
-          QStringLiteral("settings.db")}) {
+          QStringLiteral("salvation\\index.htm"), QStringLiteral("help\\index.htm"), QStringLiteral("settings.db")}) {
         QVERIFY2(built().exists(name), qPrintable(name));
     }
     // Without a whole-Bible commentary its marker must be absent, or readers would open nothing.
@@ -201,28 +198,24 @@ void TestDataBuilder::documentsExist() {
     QVERIFY(!built().exists(QStringLiteral("jfb\\jfb00.htm")));
 }
 
-void TestDataBuilder::commentarySlotsFill() {
+void TestDataBuilder::commentarySlotsFill()
+{
     FixtureDirectory dir;
-    QCOMPARE(runBuilder({QStringLiteral("commentary"), QStringLiteral("mhcw"),
-                         QStringLiteral("MHCC"), dir.path()}),
-             0);
-    QCOMPARE(runBuilder({QStringLiteral("commentary"), QStringLiteral("JFB"),
-                         QStringLiteral("MHCC"), dir.path()}),
-             0);
+    QCOMPARE(runBuilder({QStringLiteral("commentary"), QStringLiteral("mhcw"), QStringLiteral("MHCC"), dir.path()}), 0);
+    QCOMPARE(runBuilder({QStringLiteral("commentary"), QStringLiteral("JFB"), QStringLiteral("MHCC"), dir.path()}), 0);
     const ProgramDirectory programDir = dir.programDirectory();
     for (const QString& name :
          {QStringLiteral("MHCW\\MHC00000.HTM"), QStringLiteral("MHCW\\MHC43003.htm"),
-          QStringLiteral("MHCW\\MHC19150.htm"), QStringLiteral("MHCW\\GETMHCW.HTM"),
-          QStringLiteral("jfb\\jfb00.htm"), QStringLiteral("jfb\\John.htm"),
-          QStringLiteral("jfb\\getjfb.htm")}) {
+          QStringLiteral("MHCW\\MHC19150.htm"), QStringLiteral("MHCW\\GETMHCW.HTM"), QStringLiteral("jfb\\jfb00.htm"),
+          QStringLiteral("jfb\\John.htm"), QStringLiteral("jfb\\getjfb.htm")}) {
         QVERIFY2(programDir.exists(name), qPrintable(name));
     }
 }
 
-void TestDataBuilder::rerunKeepsSettings() {
+void TestDataBuilder::rerunKeepsSettings()
+{
     FixtureDirectory dir;
-    dir.createTable(QStringLiteral("settings.db"),
-                    QStringLiteral("\"Order\" INTEGER, version TEXT"),
+    dir.createTable(QStringLiteral("settings.db"), QStringLiteral("\"Order\" INTEGER, version TEXT"),
                     {{0, QStringLiteral("web")}});
     const QByteArray before = [&] {
         QFile file(dir.filePath(QStringLiteral("settings.db")));
@@ -230,8 +223,7 @@ void TestDataBuilder::rerunKeepsSettings() {
         return file.readAll();
     }();
     QCOMPARE(runBuilder({QStringLiteral("settings"), dir.path()}), 0);
-    QCOMPARE(runBuilder({QStringLiteral("version"), QStringLiteral("ABC"),
-                         QStringLiteral("engKJV2006eb"), dir.path()}),
+    QCOMPARE(runBuilder({QStringLiteral("version"), QStringLiteral("ABC"), QStringLiteral("engKJV2006eb"), dir.path()}),
              0);
     QFile after(dir.filePath(QStringLiteral("settings.db")));
     QVERIFY(after.open(QIODevice::ReadOnly));
@@ -240,27 +232,23 @@ void TestDataBuilder::rerunKeepsSettings() {
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("ABCbible.htm"))));
 }
 
-void TestDataBuilder::badArgumentsFailCleanly_data() {
+void TestDataBuilder::badArgumentsFailCleanly_data()
+{
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
 
     QTest::newRow("no arguments") << QStringList{} << QStringLiteral("Usage:");
-    QTest::newRow("unknown command")
-        << QStringList{QStringLiteral("make")} << QStringLiteral("unknown command");
-    QTest::newRow("too few arguments")
-        << QStringList{QStringLiteral("version"), QStringLiteral("abc")}
-        << QStringLiteral("version takes 3 arguments");
-    QTest::newRow("code with a dash")
-        << QStringList{QStringLiteral("version"), QStringLiteral("a-b"),
-                       QStringLiteral("engKJV2006eb")}
-        << QStringLiteral("letters and digits only");
-    QTest::newRow("code with a path")
-        << QStringList{QStringLiteral("version"), QStringLiteral("../x"),
-                       QStringLiteral("engKJV2006eb")}
-        << QStringLiteral("letters and digits only");
+    QTest::newRow("unknown command") << QStringList{QStringLiteral("make")} << QStringLiteral("unknown command");
+    QTest::newRow("too few arguments") << QStringList{QStringLiteral("version"), QStringLiteral("abc")}
+                                       << QStringLiteral("version takes 3 arguments");
+    QTest::newRow("code with a dash") << QStringList{QStringLiteral("version"), QStringLiteral("a-b"),
+                                                     QStringLiteral("engKJV2006eb")}
+                                      << QStringLiteral("letters and digits only");
+    QTest::newRow("code with a path") << QStringList{QStringLiteral("version"), QStringLiteral("../x"),
+                                                     QStringLiteral("engKJV2006eb")}
+                                      << QStringLiteral("letters and digits only");
     QTest::newRow("module not installed")
-        << QStringList{QStringLiteral("version"), QStringLiteral("abc"),
-                       QStringLiteral("NoSuchModule")}
+        << QStringList{QStringLiteral("version"), QStringLiteral("abc"), QStringLiteral("NoSuchModule")}
         << QStringLiteral("NoSuchModule is not installed");
     QTest::newRow("dictionary that is a Bible")
         << QStringList{QStringLiteral("dictionary"), QStringLiteral("engKJV2006eb")}
@@ -270,7 +258,8 @@ void TestDataBuilder::badArgumentsFailCleanly_data() {
         << QStringLiteral("slot must be jfb or mhcw");
 }
 
-void TestDataBuilder::badArgumentsFailCleanly() {
+void TestDataBuilder::badArgumentsFailCleanly()
+{
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
 
@@ -280,8 +269,7 @@ void TestDataBuilder::badArgumentsFailCleanly() {
     QString errors;
     QCOMPARE(runBuilder(arguments, &errors), 1);
     QVERIFY2(errors.contains(message), qPrintable(errors));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList{});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
 }
 
 VELLAMOR_TEST_MAIN(TestDataBuilder)

@@ -20,11 +20,11 @@ private:
     static QStringList words(const QString& path);
 };
 
-QStringList TestOutputFiles::words(const QString& path) {
+QStringList TestOutputFiles::words(const QString& path)
+{
     QStringList result;
     {
-        QSqlDatabase db =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
         db.setDatabaseName(path);
         db.open();
         QSqlQuery query(QStringLiteral("SELECT Word FROM ebd ORDER BY rowid"), db);
@@ -35,7 +35,8 @@ QStringList TestOutputFiles::words(const QString& path) {
     return result;
 }
 
-void TestOutputFiles::tableAppearsOnlyOnCommit() {
+void TestOutputFiles::tableAppearsOnlyOnCommit()
+{
     FixtureDirectory dir;
     const QString path = dir.filePath(QStringLiteral("ebd.db"));
     TableFile table(path, QStringLiteral("Word TEXT, Link TEXT"));
@@ -46,7 +47,8 @@ void TestOutputFiles::tableAppearsOnlyOnCommit() {
     QVERIFY(!QFile::exists(path + QStringLiteral(".part")));
 }
 
-void TestOutputFiles::unfinishedTableLeavesTheOldOne() {
+void TestOutputFiles::unfinishedTableLeavesTheOldOne()
+{
     FixtureDirectory dir;
     const QString path = dir.filePath(QStringLiteral("ebd.db"));
     {
@@ -63,29 +65,27 @@ void TestOutputFiles::unfinishedTableLeavesTheOldOne() {
     QVERIFY(!QFile::exists(path + QStringLiteral(".part")));
 }
 
-void TestOutputFiles::unfinishedDirectoryLeavesTheOldOne() {
+void TestOutputFiles::unfinishedDirectoryLeavesTheOldOne()
+{
     FixtureDirectory dir;
     dir.writeFile(QStringLiteral("ebd/old.htm"), "old");
     {
         StagedDirectory staged(dir.filePath(QStringLiteral("ebd")));
         writeTextFile(staged.dir().filePath(QStringLiteral("new.htm")), QStringLiteral("new"));
     }
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-             QStringList{QStringLiteral("ebd")});
-    QCOMPARE(QDir(dir.filePath(QStringLiteral("ebd"))).entryList(QDir::Files),
-             QStringList{QStringLiteral("old.htm")});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("ebd")});
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("ebd"))).entryList(QDir::Files), QStringList{QStringLiteral("old.htm")});
 }
 
-void TestOutputFiles::committedDirectoryReplacesTheOldOne() {
+void TestOutputFiles::committedDirectoryReplacesTheOldOne()
+{
     FixtureDirectory dir;
     dir.writeFile(QStringLiteral("ebd/old.htm"), "old");
     StagedDirectory staged(dir.filePath(QStringLiteral("ebd")));
     writeTextFile(staged.dir().filePath(QStringLiteral("new.htm")), QStringLiteral("new"));
     staged.commit();
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-             QStringList{QStringLiteral("ebd")});
-    QCOMPARE(QDir(dir.filePath(QStringLiteral("ebd"))).entryList(QDir::Files),
-             QStringList{QStringLiteral("new.htm")});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("ebd")});
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("ebd"))).entryList(QDir::Files), QStringList{QStringLiteral("new.htm")});
 }
 
 VELLAMOR_TEST_MAIN(TestOutputFiles)

@@ -13,7 +13,8 @@ private Q_SLOTS:
     void cleanHtml();
 };
 
-void TestTextCleanup::dropNotesAndTitles_data() {
+void TestTextCleanup::dropNotesAndTitles_data()
+{
     QTest::addColumn<QString>("osis");
     QTest::addColumn<QString>("expected");
 
@@ -27,44 +28,42 @@ void TestTextCleanup::dropNotesAndTitles_data() {
     QTest::newRow("note beside a blank adds none")
         << QStringLiteral("born <note>x</note>Son") << QStringLiteral("born Son");
     QTest::newRow("note with markup inside")
-        << QStringLiteral("a<note><reference>3:16</reference>μονογενη</note>b")
-        << QStringLiteral("a b");
-    QTest::newRow("empty note element")
-        << QStringLiteral("a<note n=\"1\"/> b") << QStringLiteral("a b");
-    QTest::newRow("psalm title dropped")
-        << QStringLiteral("<title type=\"psalm\">A Psalm of David.</title>LORD, how")
-        << QStringLiteral("LORD, how");
-    QTest::newRow("two notes") << QStringLiteral("a<note>1</note>b<note>2</note>c")
-                               << QStringLiteral("a b c");
+        << QStringLiteral("a<note><reference>3:16</reference>μονογενη</note>b") << QStringLiteral("a b");
+    QTest::newRow("empty note element") << QStringLiteral("a<note n=\"1\"/> b") << QStringLiteral("a b");
+    QTest::newRow("psalm title dropped") << QStringLiteral("<title type=\"psalm\">A Psalm of David.</title>LORD, how")
+                                         << QStringLiteral("LORD, how");
+    QTest::newRow("two notes") << QStringLiteral("a<note>1</note>b<note>2</note>c") << QStringLiteral("a b c");
 }
 
-void TestTextCleanup::dropNotesAndTitles() {
+void TestTextCleanup::dropNotesAndTitles()
+{
     QFETCH(QString, osis);
     QFETCH(QString, expected);
     QCOMPARE(::dropNotesAndTitles(osis), expected);
 }
 
-void TestTextCleanup::plainVerse_data() {
+void TestTextCleanup::plainVerse_data()
+{
     QTest::addColumn<QString>("rendered");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("paragraph sign")
-        << QStringLiteral("\u00B6 For God so loved") << QStringLiteral("For God so loved");
-    QTest::newRow("blanks folded and trimmed") << QStringLiteral("  Blessed are\nthe undefiled \n")
-                                               << QStringLiteral("Blessed are the undefiled");
+    QTest::newRow("paragraph sign") << QStringLiteral("\u00B6 For God so loved") << QStringLiteral("For God so loved");
+    QTest::newRow("blanks folded and trimmed")
+        << QStringLiteral("  Blessed are\nthe undefiled \n") << QStringLiteral("Blessed are the undefiled");
     QTest::newRow("entities decoded") << QStringLiteral("Jacob &amp; Esau &#8217;s &lt;x&gt;")
                                       << QStringLiteral("Jacob & Esau \u2019s <x>");
-    QTest::newRow("left-over tags removed")
-        << QStringLiteral("<span>the</span> LORD") << QStringLiteral("the LORD");
+    QTest::newRow("left-over tags removed") << QStringLiteral("<span>the</span> LORD") << QStringLiteral("the LORD");
 }
 
-void TestTextCleanup::plainVerse() {
+void TestTextCleanup::plainVerse()
+{
     QFETCH(QString, rendered);
     QFETCH(QString, expected);
     QCOMPARE(::plainVerse(rendered), expected);
 }
 
-void TestTextCleanup::cleanHtml_data() {
+void TestTextCleanup::cleanHtml_data()
+{
     QTest::addColumn<QString>("xhtml");
     QTest::addColumn<QString>("expected");
 
@@ -76,16 +75,15 @@ void TestTextCleanup::cleanHtml_data() {
         << QStringLiteral("See <a href=\"passagestudy.jsp?value=Exod.6.16\">Ex 6:16</a>.")
         << QStringLiteral("<p>See Ex 6:16.</p>");
     QTest::newRow("bold kept, spans dropped")
-        << QStringLiteral("<span class=\"x\"><b>Verses 1-2</b></span>")
-        << QStringLiteral("<p><b>Verses 1-2</b></p>");
+        << QStringLiteral("<span class=\"x\"><b>Verses 1-2</b></span>") << QStringLiteral("<p><b>Verses 1-2</b></p>");
     QTest::newRow("table kept whole")
-        << QStringLiteral(
-               "<table><tbody>\n <tr><td>Light.</td><td>(3-5)</td></tr>\n</tbody></table>")
+        << QStringLiteral("<table><tbody>\n <tr><td>Light.</td><td>(3-5)</td></tr>\n</tbody></table>")
         << QStringLiteral("<table><tbody> <tr><td>Light.</td><td>(3-5)</td></tr> </tbody></table>");
     QTest::newRow("nothing but breaks") << QStringLiteral("<br /> <br />") << QString();
 }
 
-void TestTextCleanup::cleanHtml() {
+void TestTextCleanup::cleanHtml()
+{
     QFETCH(QString, xhtml);
     QFETCH(QString, expected);
     QCOMPARE(::cleanHtml(xhtml), expected);

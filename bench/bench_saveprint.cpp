@@ -1,0 +1,69 @@
+// Saving Psalm 119 as rich text and as plain text, and printing it to PDF, each
+// through the reader window's own commands with the dialogs answered at once.
+
+#include "application.h"
+#include "benchsupport.h"
+#include "tformbook.h"
+
+#include <QMdiArea>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+namespace {
+
+// Answers the save dialog with one file name and the print dialog with a PDF file.
+class AnsweringPrompt : public SilentPrompt {
+public:
+    QString saveFileName(QWidget*, const FileRequest&) override { return fileName; }
+    bool print(QWidget*, QPrinter& printer) override
+    {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(fileName);
+        return true;
+    }
+
+    QString fileName;
+};
+
+class AnsweringHost : public BenchHost {
+public:
+    Prompt& prompt() override { return answers; }
+    AnsweringPrompt answers;
+};
+
+QList<double> timeRuns(int runs, const std::function<void()>& work)
+{
+    QList<double> times;
+    for (int run = 0; run < runs; ++run) {
+        const qint64 start = monotonicNanoseconds();
+        work();
+        times << (monotonicNanoseconds() - start) / 1e6;
+    }
+    return times;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    Application app(argc, argv);
+    app.setPrompt(std::make_unique<SilentPrompt>());
+    AnsweringHost host;
+    host.pending = {QStringLiteral("kjv"), 19, 119, 1};
+    QMdiArea area;
+    area.resize(1000, 700);
+    area.show();
+    TFormBook* book = TFormBook::open(host, area);
+    QTemporaryDir dir;
+
+    host.answers.fileName = dir.filePath(QStringLiteral("Psalms 119.rtf"));
+    timeRuns(5, [book] { book->SaveChapter(); });
+    report(QStringLiteral("save Psalm 119 as RTF"), timeRuns(100, [book] { book->SaveChapter(); }));
+    host.answers.fileName = dir.filePath(QStringLiteral("Psalms 119.txt"));
+    report(QStringLiteral("save Psalm 119 as text"), timeRuns(100, [book] { book->SaveChapter(); }));
+    host.answers.fileName = dir.filePath(QStringLiteral("Psalms 119.pdf"));
+    timeRuns(2, [book] { book->PrintChapter(); });
+    report(QStringLiteral("print Psalm 119 to PDF"), timeRuns(20, [book] { book->PrintChapter(); }));
+    return 0;
+}

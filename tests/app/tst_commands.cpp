@@ -1,0 +1,245 @@
+#include "biblefixture.h"
+#include "richtextview.h"
+#include "speedbutton.h"
+#include "testmain.h"
+#include "tformbook.h"
+#include "tformmain.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QTimer>
+#include <QToolBar>
+
+#include <memory>
+
+class TestCommands : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void menusAndSpeedBar();
+    void routingByActiveChild_data();
+    void routingByActiveChild();
+    void openNewWindow_data();
+    void openNewWindow();
+    void tiling();
+    void windowMenuListsAndActivates();
+    void openBookTimerServesRequests();
+    void printChapterEnabledByChildren();
+
+private:
+    TFormBook* openReader(const VerseRef& passage);
+    QMdiSubWindow* openOtherChild(const QString& caption);
+    int childCount() const { return int(m_main->mdiArea()->subWindowList().size()); }
+
+    std::unique_ptr<BibleFixture> m_dir;
+    std::unique_ptr<TFormMain> m_main;
+};
+
+void TestCommands::init()
+{
+    scriptedPrompt().clear();
+    m_dir = std::make_unique<BibleFixture>();
+    m_main = std::make_unique<TFormMain>(m_dir->programDirectory(), scriptedPrompt());
+    m_main->TimerStartup->stop();
+    m_main->TimerParameterFile->stop();
+    m_main->TimerOpenBook->stop();
+    m_main->resize(1000, 800);
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+}
+
+void TestCommands::cleanup()
+{
+    m_main.reset();
+    m_dir.reset();
+}
+
+TFormBook* TestCommands::openReader(const VerseRef& passage)
+{
+    m_main->PendingRef = passage;
+    m_main->OpenReaderAt();
+    return qobject_cast<TFormBook*>(m_main->mdiArea()->currentSubWindow()->widget());
+}
+
+// A stand-in for the search and dictionary windows: only their captions count here.
+QMdiSubWindow* TestCommands::openOtherChild(const QString& caption)
+{
+    auto* widget = new QWidget;
+    widget->setWindowTitle(caption);
+    QMdiSubWindow* window = m_main->mdiArea()->addSubWindow(widget);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    m_main->mdiArea()->setActiveSubWindow(window);
+    return window;
+}
+
+void TestCommands::menusAndSpeedBar()
+{
+    const QStringList menus{QStringLiteral("&File"),      QStringLiteral("&Edit"),   QStringLiteral("&Tools"),
+                            QStringLiteral("&Reference"), QStringLiteral("&Window"), QStringLiteral("&Help")};
+    QStringList titles;
+    for (QAction* menu : m_main->menuBar()->actions())
+        titles << menu->text();
+    QCOMPARE(titles, menus);
+    QCOMPARE(m_main->findChild<QAction*>(QStringLiteral("Horizonal1"))->text(), QStringLiteral("&Horizonal"));
+    QCOMPARE(m_main->findChild<QAction*>(QStringLiteral("Open1"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    QCOMPARE(m_main->windowTitle(), QStringLiteral("Vellamor"));
+
+    QStringList captions;
+    for (const SpeedButton* button : m_main->SpeedBar1->findChildren<SpeedButton*>()) {
+        QCOMPARE(button->size(), QSize(60, 22));
+        captions << button->objectName() + QLatin1Char('=') + button->text();
+    }
+    QCOMPARE(captions,
+             (QStringList{QStringLiteral("Open=New"), QStringLiteral("Search=Search"), QStringLiteral("Copybtn=Copy"),
+                          QStringLiteral("Printbtn=Print"), QStringLiteral("Options=Options")}));
+    QVERIFY(m_main->SpeedBar1->isMovable());
+}
+
+void TestCommands::routingByActiveChild_data()
+{
+    QTest::addColumn<QString>("activeCaption"); // empty for a reader; "none" for no child at all
+    QTest::addColumn<bool>("readerCommands");
+
+    QTest::newRow("reader") << QString() << true;
+    QTest::newRow("search window") << QStringLiteral("Find Verses") << false;
+    QTest::newRow("dictionary window") << QStringLiteral("Easton's Bible Dictionary") << false;
+    QTest::newRow("no child window") << QStringLiteral("none") << false;
+}
+
+void TestCommands::routingByActiveChild()
+{
+    QFETCH(QString, activeCaption);
+    QFETCH(bool, readerCommands);
+
+    TFormBook* reader = openReader({QStringLiteral("kjv"), 43, 3, 16});
+    reader->RxRichEdit1->select(reader->verseLineEnd(15), 5);
+    if (activeCaption == QLatin1String("none"))
+        reader->parentWidget()->close();
+    else if (!activeCaption.isEmpty())
+        openOtherChild(activeCaption);
+    QTRY_COMPARE(childCount(), activeCaption == QLatin1String("none") ? 0 : activeCaption.isEmpty() ? 1 : 2);
+
+    QGuiApplication::clipboard()->clear();
+    m_main->Copy1Click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), readerCommands ? QStringLiteral("16   ") : QString());
+
+    scriptedPrompt().clear();
+    m_main->SaveAs1Click();
+    m_main->Print1Click();
+    m_main->findChild<SpeedButton*>(QStringLiteral("Printbtn"))->click();
+    const int dialogs = readerCommands ? 3 : 0;
+    QCOMPARE(scriptedPrompt().shown().size(), dialogs);
+
+    if (readerCommands) {
+        m_main->SelectAll1Click();
+        QCOMPARE(reader->RxRichEdit1->selectionLength(), reader->RxRichEdit1->textLength());
+    }
+
+    const int before = childCount();
+    m_main->Close1Click();
+    QTRY_COMPARE(childCount(), std::max(0, before - 1));
+}
+
+void TestCommands::openNewWindow_data()
+{
+    QTest::addColumn<QString>("active");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("reader active: its passage") << QStringLiteral("reader") << QStringLiteral("Passage: John 3:16 ABC");
+    QTest::newRow("search active: 1:1:1 in the last version")
+        << QStringLiteral("Find Verses") << QStringLiteral("Passage: Genesis 1:1 ABC");
+    QTest::newRow("no child: 1:1:1 in the last version")
+        << QStringLiteral("none") << QStringLiteral("Passage: Genesis 1:1 ABC");
+}
+
+void TestCommands::openNewWindow()
+{
+    QFETCH(QString, active);
+    QFETCH(QString, caption);
+
+    TFormBook* reader = openReader({QStringLiteral("ABC"), 43, 3, 16});
+    if (active == QLatin1String("none"))
+        reader->parentWidget()->close();
+    else if (active != QLatin1String("reader"))
+        openOtherChild(active);
+    QTRY_COMPARE(childCount(), active == QLatin1String("none") ? 0 : active == QLatin1String("reader") ? 1 : 2);
+
+    m_main->Open1Click();
+    QCOMPARE(m_main->mdiArea()->currentSubWindow()->widget()->windowTitle(), caption);
+}
+
+void TestCommands::tiling()
+{
+    openReader({QStringLiteral("kjv"), 43, 3, 16});
+    openReader({QStringLiteral("kjv"), 1, 1, 1});
+    const QRect area = m_main->mdiArea()->viewport()->rect();
+    const QList<QMdiSubWindow*> windows = m_main->mdiArea()->subWindowList(QMdiArea::CreationOrder);
+
+    m_main->Vertical1Click();
+    QCOMPARE(windows.at(0)->geometry().height(), area.height());
+    QCOMPARE(windows.at(0)->geometry().top(), windows.at(1)->geometry().top());
+    QCOMPARE(windows.at(0)->width() + windows.at(1)->width(), area.width());
+    QVERIFY(!windows.at(0)->geometry().intersects(windows.at(1)->geometry()));
+
+    m_main->Horizonal1Click();
+    QCOMPARE(windows.at(0)->geometry().width(), area.width());
+    QCOMPARE(windows.at(0)->geometry().left(), windows.at(1)->geometry().left());
+    QCOMPARE(windows.at(0)->height() + windows.at(1)->height(), area.height());
+    QVERIFY(!windows.at(0)->geometry().intersects(windows.at(1)->geometry()));
+}
+
+void TestCommands::windowMenuListsAndActivates()
+{
+    openReader({QStringLiteral("kjv"), 43, 3, 16});
+    openReader({QStringLiteral("kjv"), 1, 1, 1});
+    Q_EMIT m_main->Window1->aboutToShow();
+    Q_EMIT m_main->Window1->aboutToShow(); // rebuilt, not appended to
+    QStringList entries;
+    QAction* johnEntry = nullptr;
+    for (QAction* action : m_main->Window1->actions()) {
+        if (action->text().startsWith(QLatin1Char('&')) && action->text().contains(QStringLiteral("Passage"))) {
+            entries << action->text();
+            if (action->text().contains(QStringLiteral("John")))
+                johnEntry = action;
+        }
+    }
+    QCOMPARE(entries,
+             (QStringList{QStringLiteral("&1 Passage: John 3:16 kjv"), QStringLiteral("&2 Passage: Genesis 1:1 kjv")}));
+    johnEntry->trigger();
+    QCOMPARE(m_main->mdiArea()->currentSubWindow()->widget()->windowTitle(), QStringLiteral("Passage: John 3:16 kjv"));
+}
+
+void TestCommands::openBookTimerServesRequests()
+{
+    m_main->TimerOpenBookTimer();
+    QCOMPARE(childCount(), 0);
+    m_main->PendingRef = {QStringLiteral("kjv"), 8, 2, 5};
+    m_main->OpenBookRequested = true;
+    m_main->TimerOpenBookTimer();
+    QVERIFY(!m_main->OpenBookRequested);
+    QCOMPARE(m_main->mdiArea()->currentSubWindow()->widget()->windowTitle(), QStringLiteral("Passage: Ruth 2:5 kjv"));
+    QCOMPARE(m_main->TimerOpenBook->interval(), 200);
+}
+
+void TestCommands::printChapterEnabledByChildren()
+{
+    QVERIFY(m_main->Print1->isEnabled());
+    TFormBook* reader = openReader({QStringLiteral("kjv"), 43, 3, 16});
+    m_main->Print1->setEnabled(false); // as a search window leaves it when it becomes active
+    openOtherChild(QStringLiteral("Find Verses"));
+    m_main->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(reader->parentWidget()));
+    QVERIFY(m_main->Print1->isEnabled());
+}
+
+VELLAMOR_TEST_MAIN(TestCommands)
+#include "tst_commands.moc"

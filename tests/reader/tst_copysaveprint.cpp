@@ -1,0 +1,208 @@
+#include "fakereaderhost.h"
+#include "richtextview.h"
+#include "testmain.h"
+#include "tformbook.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <memory>
+
+class TestCopySavePrint : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void copyPutsPlainTextHtmlAndRtf();
+    void selectAllSelectsTheWholeChapter();
+    void formatFollowsTheExtension_data();
+    void formatFollowsTheExtension();
+    void plainTextByteForByte();
+    void rtfReadsBackWithItsStyles();
+    void cancelledDialogsChangeNothing();
+    void failedWriteIsReported();
+    void printHasEveryVerseLine();
+
+private:
+    TFormBook* openAt(int book, int chapter, int verse);
+    QByteArray saveAs(TFormBook* reader, const QString& name);
+    static QString run(const QString& program, const QStringList& arguments);
+
+    std::unique_ptr<FakeReaderHost> m_host;
+    std::unique_ptr<QMdiArea> m_area;
+};
+
+void TestCopySavePrint::init()
+{
+    scriptedPrompt().clear();
+    m_host = std::make_unique<FakeReaderHost>();
+    m_area = std::make_unique<QMdiArea>();
+    m_area->resize(800, 600);
+    m_area->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_area.get()));
+}
+
+void TestCopySavePrint::cleanup()
+{
+    m_area.reset();
+    m_host.reset();
+}
+
+TFormBook* TestCopySavePrint::openAt(int book, int chapter, int verse)
+{
+    m_host->pending = {QStringLiteral("kjv"), book, chapter, verse};
+    TFormBook* reader = TFormBook::open(*m_host, *m_area);
+    reader->Timer1->stop();
+    return reader;
+}
+
+QByteArray TestCopySavePrint::saveAs(TFormBook* reader, const QString& name)
+{
+    const QString path = m_host->fixture.filePath(name);
+    scriptedPrompt().answerFileName(path);
+    reader->SaveChapter();
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString TestCopySavePrint::run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+void TestCopySavePrint::copyPutsPlainTextHtmlAndRtf()
+{
+    TFormBook* reader = openAt(43, 3, 16);
+    const int start = reader->verseLineEnd(15);
+    reader->RxRichEdit1->select(start, reader->verseLineEnd(16) - start - 1);
+    QGuiApplication::clipboard()->clear();
+    reader->CopyCtrlC1Click();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QCOMPARE(data->text(), QStringLiteral("16   ") + BibleFixture::verseText(43, 3, 16));
+    QVERIFY(data->html().contains(QStringLiteral("For God so loved the world")));
+    const QByteArray rtf = data->data(QStringLiteral("text/rtf"));
+    QVERIFY(rtf.startsWith("{\\rtf1"));
+    QVERIFY(rtf.contains("For God so loved the world"));
+}
+
+void TestCopySavePrint::selectAllSelectsTheWholeChapter()
+{
+    TFormBook* reader = openAt(43, 3, 16);
+    reader->SelectAll();
+    QCOMPARE(reader->RxRichEdit1->selectionLength(), reader->RxRichEdit1->textLength());
+    QCOMPARE(reader->RxRichEdit1->textCursor().selectionStart(), 0);
+}
+
+void TestCopySavePrint::formatFollowsTheExtension_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("plain");
+
+    QTest::newRow("txt") << QStringLiteral("John 3.txt") << true;
+    QTest::newRow("TXT") << QStringLiteral("John 3.TXT") << true;
+    QTest::newRow("RTF") << QStringLiteral("John 3.RTF") << false;
+    QTest::newRow("doc is rich text") << QStringLiteral("John 3.doc") << false;
+    QTest::newRow("txt only as the final extension") << QStringLiteral("John 3.txt.rtf") << false;
+}
+
+void TestCopySavePrint::formatFollowsTheExtension()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, plain);
+
+    TFormBook* reader = openAt(43, 3, 16);
+    const QByteArray saved = saveAs(reader, name);
+    QCOMPARE(saved.startsWith("{\\rtf1"), !plain);
+    const QList<ScriptedPrompt::Shown> shown = scriptedPrompt().shown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().request.proposedName, QStringLiteral("John 3"));
+    QCOMPARE(shown.first().request.defaultSuffix, QStringLiteral("RTF"));
+    QCOMPARE(shown.first().request.filter, QStringLiteral("Rich Text Files (*.RTF);;Text Files (*.TXT)"));
+    QVERIFY(shown.first().request.confirmOverwrite);
+}
+
+void TestCopySavePrint::plainTextByteForByte()
+{
+    TFormBook* reader = openAt(1, 1, 1);
+    QByteArray expected = "\nGenesis 1\n\n";
+    for (int verse = 1; verse <= 3; ++verse)
+        expected += QByteArray::number(verse) + "   " + BibleFixture::verseText(1, 1, verse).toUtf8() + "\n";
+    expected += "***";
+    QCOMPARE(saveAs(reader, QStringLiteral("Genesis 1.txt")), expected);
+}
+
+void TestCopySavePrint::rtfReadsBackWithItsStyles()
+{
+    TFormBook* reader = openAt(43, 3, 16);
+    saveAs(reader, QStringLiteral("John 3.rtf"));
+    const QString html = run(QStringLiteral("unrtf"),
+                             {QStringLiteral("--html"), m_host->fixture.filePath(QStringLiteral("John 3.rtf"))});
+    QVERIFY2(html.contains(QStringLiteral(
+                 "<center><font face=\"Times New Roman\"><font size=\"4\"><b><font color=\"#800000\">John 3</font>")),
+             qPrintable(html.left(2000)));
+    QVERIFY(html.contains(QStringLiteral("<b><font color=\"#0000ff\">16</font></b>")));
+    QVERIFY(html.contains(QStringLiteral("For God so loved the world")));
+    QVERIFY(html.contains(
+        QRegularExpression(QStringLiteral("<center><font face=\"MS Sans Serif\">[^\n]*\\*\\*\\*</font>"))));
+    // The text reader folds blanks; the verse lines are there, in order.
+    const QString text = run(QStringLiteral("unrtf"),
+                             {QStringLiteral("--text"), m_host->fixture.filePath(QStringLiteral("John 3.rtf"))});
+    qsizetype at = 0;
+    for (int verse = 1; verse <= 36; ++verse) {
+        at = text.indexOf(QStringLiteral("\n%1 ").arg(verse) + BibleFixture::verseText(43, 3, verse).left(20), at);
+        QVERIFY2(at > 0, qPrintable(QString::number(verse)));
+    }
+}
+
+void TestCopySavePrint::cancelledDialogsChangeNothing()
+{
+    TFormBook* reader = openAt(43, 3, 16);
+    reader->SaveChapter();
+    reader->PrintChapter();
+    QCOMPARE(QDir(m_host->fixture.path()).entryList({QStringLiteral("John*")}), QStringList{});
+    QCOMPARE(scriptedPrompt().shown().size(), 2);
+}
+
+void TestCopySavePrint::failedWriteIsReported()
+{
+    TFormBook* reader = openAt(43, 3, 16);
+    m_host->fixture.writeFile(QStringLiteral("John 3.rtf/keep"), "x");
+    scriptedPrompt().answerFileName(m_host->fixture.filePath(QStringLiteral("John 3.rtf")));
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, reader->SaveChapter());
+    QCOMPARE(QDir(m_host->fixture.filePath(QStringLiteral("John 3.rtf"))).entryList(QDir::Files),
+             QStringList{QStringLiteral("keep")});
+}
+
+void TestCopySavePrint::printHasEveryVerseLine()
+{
+    TFormBook* reader = openAt(8, 1, 1);
+    const QString pdf = m_host->fixture.filePath(QStringLiteral("Ruth 1.pdf"));
+    scriptedPrompt().answerPrint(true, [&pdf](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+    });
+    reader->PrintChapter();
+    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+    QVERIFY(text.contains(QStringLiteral("Ruth 1")));
+    for (int verse = 1; verse <= 22; ++verse)
+        QVERIFY2(text.contains(QStringLiteral("%1 Words of Ruth 1:%1,").arg(verse)),
+                 qPrintable(QString::number(verse)));
+    QVERIFY(text.contains(QStringLiteral("***")));
+    QVERIFY(run(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Title:\\s+Ruth 1\n"))));
+}
+
+VELLAMOR_TEST_MAIN(TestCopySavePrint)
+#include "tst_copysaveprint.moc"

@@ -14,17 +14,13 @@ namespace {
 
 QList<double> timeLoads(TFormBook& book, int bookIndex, int chapterIndex, int runs)
 {
-    QList<double> times;
     book.ComboBoxBook->setCurrentIndex(bookIndex);
     book.BuildComboChapter();
-    for (int run = 0; run < runs; ++run) {
-        const qint64 start = monotonicNanoseconds();
+    return timeRuns(runs, [&book, chapterIndex] {
         book.ComboBoxChapter->setCurrentIndex(chapterIndex);
         book.ComboBoxChapterChange();
         book.RxRichEdit1->lineCount(); // every line laid out
-        times << (monotonicNanoseconds() - start) / 1e6;
-    }
-    return times;
+    });
 }
 
 } // namespace

@@ -16,34 +16,37 @@ namespace {
 
 QList<double> nextChapterFromKeypress(TFormBook& book, int runs)
 {
-    QList<double> times;
-    for (int run = 0; run < runs; ++run) {
+    const auto atEndOfPsalm118 = [&book] {
         book.ComboBoxBook->setCurrentIndex(18);
         book.BuildComboChapter();
         book.ComboBoxChapter->setCurrentIndex(117);
         book.ComboBoxChapterChange();
         book.RxRichEdit1->setCaretOffset(book.chapterEndOffset());
-        const qint64 start = monotonicNanoseconds();
-        QTest::keyClick(book.RxRichEdit1, Qt::Key_PageDown);
-        book.RxRichEdit1->lineCount(); // every line laid out
-        times << (monotonicNanoseconds() - start) / 1e6;
-    }
-    return times;
+    };
+    return timeRuns(
+        runs,
+        [&book] {
+            QTest::keyClick(book.RxRichEdit1, Qt::Key_PageDown);
+            book.RxRichEdit1->lineCount(); // every line laid out
+        },
+        atEndOfPsalm118);
 }
 
 QList<double> trackerTicks(const QList<TFormBook*>& books, int runs)
 {
-    QList<double> times;
-    for (int run = 0; run < runs; ++run) {
-        // Scroll every reader a little so each tick has work to do.
+    int run = 0;
+    // Each reader moved a little, so every tick has work to do.
+    const auto moveCarets = [&books, &run] {
         for (TFormBook* book : books)
-            book->RxRichEdit1->setCaretOffset(book->verseLineEnd(1 + run % 20));
-        const qint64 start = monotonicNanoseconds();
-        for (TFormBook* book : books)
-            book->Timer1Timer();
-        times << (monotonicNanoseconds() - start) / 1e6;
-    }
-    return times;
+            book->RxRichEdit1->setCaretOffset(book->verseLineEnd(1 + run++ % 20));
+    };
+    return timeRuns(
+        runs,
+        [&books] {
+            for (TFormBook* book : books)
+                book->Timer1Timer();
+        },
+        moveCarets);
 }
 
 } // namespace

@@ -31,17 +31,6 @@ public:
     AnsweringPrompt answers;
 };
 
-QList<double> timeRuns(int runs, const std::function<void()>& work)
-{
-    QList<double> times;
-    for (int run = 0; run < runs; ++run) {
-        const qint64 start = monotonicNanoseconds();
-        work();
-        times << (monotonicNanoseconds() - start) / 1e6;
-    }
-    return times;
-}
-
 } // namespace
 
 int main(int argc, char* argv[])

@@ -24,6 +24,19 @@ double median(QList<double> values)
     return values.size() % 2 ? values.at(middle) : (values.at(middle - 1) + values.at(middle)) / 2;
 }
 
+QList<double> timeRuns(int runs, const std::function<void()>& work, const std::function<void()>& setUp)
+{
+    QList<double> times;
+    for (int run = 0; run < runs; ++run) {
+        if (setUp)
+            setUp();
+        const qint64 start = monotonicNanoseconds();
+        work();
+        times << (monotonicNanoseconds() - start) / 1e6;
+    }
+    return times;
+}
+
 void report(const QString& name, const QList<double>& milliseconds)
 {
     const auto [low, high] = std::minmax_element(milliseconds.begin(), milliseconds.end());

@@ -24,6 +24,9 @@ qint64 monotonicNanoseconds();
 
 double median(QList<double> values);
 
+// Milliseconds of each run of the work; what set-up does before a run is not counted.
+QList<double> timeRuns(int runs, const std::function<void()>& work, const std::function<void()>& setUp = {});
+
 // Prints "name: median X ms (min Y, max Z, n runs)".
 void report(const QString& name, const QList<double>& milliseconds);
 

@@ -4,6 +4,10 @@
 #include "displaystyle.h"
 #include "readerhost.h"
 #include "testmain.h"
+#include "tformbook.h"
+
+#include <QMdiArea>
+#include <QTimer>
 
 // A reader's owner for tests: a fixture program directory and default settings.
 class FakeReaderHost : public ReaderHost {
@@ -24,4 +28,28 @@ public:
 
 private:
     Prompt& m_prompt = scriptedPrompt();
+};
+
+// A host and a shown area to open readers in, made anew for each test function.
+class ReaderWorkbench {
+public:
+    ReaderWorkbench()
+    {
+        area.resize(800, 600);
+        area.show();
+        if (!QTest::qWaitForWindowExposed(&area))
+            qWarning("reader area not exposed");
+    }
+
+    // A reader whose caret tracker ticks only when a test calls it.
+    TFormBook* openAt(const VerseRef& passage)
+    {
+        host.pending = passage;
+        TFormBook* reader = TFormBook::open(host, area);
+        reader->Timer1->stop();
+        return reader;
+    }
+
+    FakeReaderHost host;
+    QMdiArea area;
 };

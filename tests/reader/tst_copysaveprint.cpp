@@ -34,41 +34,30 @@ private Q_SLOTS:
     void printHasEveryVerseLine();
 
 private:
-    TFormBook* openAt(int book, int chapter, int verse);
+    TFormBook* openAt(int book, int chapter, int verse)
+    {
+        return m_bench->openAt({QStringLiteral("kjv"), book, chapter, verse});
+    }
     QByteArray saveAs(TFormBook* reader, const QString& name);
     static QString run(const QString& program, const QStringList& arguments);
 
-    std::unique_ptr<FakeReaderHost> m_host;
-    std::unique_ptr<QMdiArea> m_area;
+    std::unique_ptr<ReaderWorkbench> m_bench;
 };
 
 void TestCopySavePrint::init()
 {
     scriptedPrompt().clear();
-    m_host = std::make_unique<FakeReaderHost>();
-    m_area = std::make_unique<QMdiArea>();
-    m_area->resize(800, 600);
-    m_area->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_area.get()));
+    m_bench = std::make_unique<ReaderWorkbench>();
 }
 
 void TestCopySavePrint::cleanup()
 {
-    m_area.reset();
-    m_host.reset();
-}
-
-TFormBook* TestCopySavePrint::openAt(int book, int chapter, int verse)
-{
-    m_host->pending = {QStringLiteral("kjv"), book, chapter, verse};
-    TFormBook* reader = TFormBook::open(*m_host, *m_area);
-    reader->Timer1->stop();
-    return reader;
+    m_bench.reset();
 }
 
 QByteArray TestCopySavePrint::saveAs(TFormBook* reader, const QString& name)
 {
-    const QString path = m_host->fixture.filePath(name);
+    const QString path = m_bench->host.fixture.filePath(name);
     scriptedPrompt().answerFileName(path);
     reader->SaveChapter();
     QFile file(path);
@@ -149,7 +138,7 @@ void TestCopySavePrint::rtfReadsBackWithItsStyles()
     TFormBook* reader = openAt(43, 3, 16);
     saveAs(reader, QStringLiteral("John 3.rtf"));
     const QString html = run(QStringLiteral("unrtf"),
-                             {QStringLiteral("--html"), m_host->fixture.filePath(QStringLiteral("John 3.rtf"))});
+                             {QStringLiteral("--html"), m_bench->host.fixture.filePath(QStringLiteral("John 3.rtf"))});
     QVERIFY2(html.contains(QStringLiteral(
                  "<center><font face=\"Times New Roman\"><font size=\"4\"><b><font color=\"#800000\">John 3</font>")),
              qPrintable(html.left(2000)));
@@ -159,7 +148,7 @@ void TestCopySavePrint::rtfReadsBackWithItsStyles()
         QRegularExpression(QStringLiteral("<center><font face=\"MS Sans Serif\">[^\n]*\\*\\*\\*</font>"))));
     // The text reader folds blanks; the verse lines are there, in order.
     const QString text = run(QStringLiteral("unrtf"),
-                             {QStringLiteral("--text"), m_host->fixture.filePath(QStringLiteral("John 3.rtf"))});
+                             {QStringLiteral("--text"), m_bench->host.fixture.filePath(QStringLiteral("John 3.rtf"))});
     qsizetype at = 0;
     for (int verse = 1; verse <= 36; ++verse) {
         at = text.indexOf(QStringLiteral("\n%1 ").arg(verse) + BibleFixture::verseText(43, 3, verse).left(20), at);
@@ -172,24 +161,24 @@ void TestCopySavePrint::cancelledDialogsChangeNothing()
     TFormBook* reader = openAt(43, 3, 16);
     reader->SaveChapter();
     reader->PrintChapter();
-    QCOMPARE(QDir(m_host->fixture.path()).entryList({QStringLiteral("John*")}), QStringList{});
+    QCOMPARE(QDir(m_bench->host.fixture.path()).entryList({QStringLiteral("John*")}), QStringList{});
     QCOMPARE(scriptedPrompt().shown().size(), 2);
 }
 
 void TestCopySavePrint::failedWriteIsReported()
 {
     TFormBook* reader = openAt(43, 3, 16);
-    m_host->fixture.writeFile(QStringLiteral("John 3.rtf/keep"), "x");
-    scriptedPrompt().answerFileName(m_host->fixture.filePath(QStringLiteral("John 3.rtf")));
+    m_bench->host.fixture.writeFile(QStringLiteral("John 3.rtf/keep"), "x");
+    scriptedPrompt().answerFileName(m_bench->host.fixture.filePath(QStringLiteral("John 3.rtf")));
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, reader->SaveChapter());
-    QCOMPARE(QDir(m_host->fixture.filePath(QStringLiteral("John 3.rtf"))).entryList(QDir::Files),
+    QCOMPARE(QDir(m_bench->host.fixture.filePath(QStringLiteral("John 3.rtf"))).entryList(QDir::Files),
              QStringList{QStringLiteral("keep")});
 }
 
 void TestCopySavePrint::printHasEveryVerseLine()
 {
     TFormBook* reader = openAt(8, 1, 1);
-    const QString pdf = m_host->fixture.filePath(QStringLiteral("Ruth 1.pdf"));
+    const QString pdf = m_bench->host.fixture.filePath(QStringLiteral("Ruth 1.pdf"));
     scriptedPrompt().answerPrint(true, [&pdf](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);

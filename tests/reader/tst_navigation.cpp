@@ -37,34 +37,24 @@ private Q_SLOTS:
     void activationEnablesPrintChapter();
 
 private:
-    TFormBook* openAt(int book, int chapter, int verse);
+    TFormBook* openAt(int book, int chapter, int verse)
+    {
+        return m_bench->openAt({QStringLiteral("kjv"), book, chapter, verse});
+    }
     static void scrollToBlock(RichTextView* view, int blockNumber);
 
-    std::unique_ptr<FakeReaderHost> m_host;
-    std::unique_ptr<QMdiArea> m_area;
+    std::unique_ptr<ReaderWorkbench> m_bench;
 };
 
 void TestNavigation::init()
 {
-    m_host = std::make_unique<FakeReaderHost>();
-    m_area = std::make_unique<QMdiArea>();
-    m_area->resize(800, 600);
-    m_area->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_area.get()));
+    scriptedPrompt().clear();
+    m_bench = std::make_unique<ReaderWorkbench>();
 }
 
 void TestNavigation::cleanup()
 {
-    m_area.reset();
-    m_host.reset();
-}
-
-TFormBook* TestNavigation::openAt(int book, int chapter, int verse)
-{
-    m_host->pending = {QStringLiteral("kjv"), book, chapter, verse};
-    TFormBook* reader = TFormBook::open(*m_host, *m_area);
-    reader->Timer1->stop(); // ticks are driven by the tests
-    return reader;
+    m_bench.reset();
 }
 
 void TestNavigation::scrollToBlock(RichTextView* view, int blockNumber)
@@ -236,7 +226,7 @@ void TestNavigation::toolbarLayout()
         QCOMPARE(button->size(), buttonSize);
         QCOMPARE(button->pos(), QPoint(k * buttonSize.width(), 0));
     }
-    QCOMPARE(m_host->toolbarHeight, height);
+    QCOMPARE(m_bench->host.toolbarHeight, height);
 }
 
 void TestNavigation::splitterDragSetsToolbarHeightForNewReaders()
@@ -251,7 +241,7 @@ void TestNavigation::splitterDragSetsToolbarHeightForNewReaders()
     QMouseEvent move(QEvent::MouseMove, up, bar->mapToGlobal(up), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(bar, &move);
     QTRY_COMPARE(first->PanelToolbar->height(), 51 - 21);
-    QCOMPARE(m_host->toolbarHeight, 30);
+    QCOMPARE(m_bench->host.toolbarHeight, 30);
 
     TFormBook* second = openAt(1, 1, 1);
     QTRY_COMPARE(second->PanelToolbar->height(), 30);
@@ -261,11 +251,11 @@ void TestNavigation::splitterDragSetsToolbarHeightForNewReaders()
 void TestNavigation::activationEnablesPrintChapter()
 {
     TFormBook* first = openAt(43, 3, 1);
-    QVERIFY(m_host->printEnabled);
+    QVERIFY(m_bench->host.printEnabled);
     openAt(1, 1, 1);
-    m_host->printEnabled = false; // as a search window would leave it
-    m_area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(first->parentWidget()));
-    QVERIFY(m_host->printEnabled);
+    m_bench->host.printEnabled = false; // as a search window would leave it
+    m_bench->area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(first->parentWidget()));
+    QVERIFY(m_bench->host.printEnabled);
 }
 
 VELLAMOR_TEST_MAIN(TestNavigation)

@@ -32,32 +32,21 @@ private Q_SLOTS:
     void missingKingJamesTableFailsCreation();
 
 private:
-    TFormBook* openAt(const VerseRef& passage);
+    TFormBook* openAt(const VerseRef& passage) { return m_bench->openAt(passage); }
     static QTextCharFormat formatAt(const QTextDocument* document, int position);
 
-    std::unique_ptr<FakeReaderHost> m_host;
-    std::unique_ptr<QMdiArea> m_area;
+    std::unique_ptr<ReaderWorkbench> m_bench;
 };
 
 void TestTFormBook::init()
 {
-    m_host = std::make_unique<FakeReaderHost>();
-    m_area = std::make_unique<QMdiArea>();
-    m_area->resize(800, 600);
-    m_area->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_area.get()));
+    scriptedPrompt().clear();
+    m_bench = std::make_unique<ReaderWorkbench>();
 }
 
 void TestTFormBook::cleanup()
 {
-    m_area.reset();
-    m_host.reset();
-}
-
-TFormBook* TestTFormBook::openAt(const VerseRef& passage)
-{
-    m_host->pending = passage;
-    return TFormBook::open(*m_host, *m_area);
+    m_bench.reset();
 }
 
 QTextCharFormat TestTFormBook::formatAt(const QTextDocument* document, int position)
@@ -88,7 +77,7 @@ void TestTFormBook::chapterTextAndStyles()
     QVERIFY(qAbs(text->lastBlock().blockFormat().leftMargin() - 5 * 96.0 / 72) < 0.01);
     QVERIFY(qAbs(text->lastBlock().blockFormat().rightMargin() - 5 * 96.0 / 72) < 0.01);
 
-    const DisplayStyle& style = m_host->style;
+    const DisplayStyle& style = m_bench->host.style;
     const QTextCharFormat heading = formatAt(text, text->findBlockByNumber(1).position());
     QCOMPARE(heading.font().family(), style.PanelSampleBook.face);
     QCOMPARE(heading.font().pointSize(), 14);
@@ -193,7 +182,7 @@ void TestTFormBook::versionChoice()
     QFETCH(QString, asked);
     QFETCH(QString, shown);
 
-    m_host->fixture.writeFile(QStringLiteral(".hiddenbible.db"));
+    m_bench->host.fixture.writeFile(QStringLiteral(".hiddenbible.db"));
     TFormBook* reader = openAt({asked, 43, 3, 16});
     QStringList versions;
     for (int i = 0; i < reader->ComboBoxVersion->count(); ++i)
@@ -238,14 +227,14 @@ void TestTFormBook::pagingButtons()
 void TestTFormBook::openingResetsPendingPassage()
 {
     openAt({QStringLiteral("ABC"), 43, 3, 16});
-    QCOMPARE(m_host->pending, (VerseRef{QStringLiteral("ABC"), 1, 1, 1}));
+    QCOMPARE(m_bench->host.pending, (VerseRef{QStringLiteral("ABC"), 1, 1, 1}));
 }
 
 void TestTFormBook::missingKingJamesTableFailsCreation()
 {
-    QFile::remove(m_host->fixture.filePath(QStringLiteral("kjvbible.db")));
-    m_host->pending = {QStringLiteral("ABC"), 43, 3, 16};
-    QVERIFY_THROWS_EXCEPTION(DataError, std::make_unique<TFormBook>(*m_host));
+    QFile::remove(m_bench->host.fixture.filePath(QStringLiteral("kjvbible.db")));
+    m_bench->host.pending = {QStringLiteral("ABC"), 43, 3, 16};
+    QVERIFY_THROWS_EXCEPTION(DataError, std::make_unique<TFormBook>(m_bench->host));
 }
 
 VELLAMOR_TEST_MAIN(TestTFormBook)

@@ -7,7 +7,9 @@
 #include "prompt.h"
 #include "speedbutton.h"
 #include "tablerewrite.h"
+#include "tformabout.h"
 #include "tformbook.h"
+#include "tformoptions.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -66,6 +68,8 @@ TFormMain::TFormMain(const ProgramDirectory& directory, Prompt& prompt, QWidget*
 
     createTimers();
     FormCreate();
+    FormOptions = new TFormOptions(this);
+    FormAbout = new TFormAbout(this);
     TimerStartup->start();
     TimerParameterFile->start();
     TimerOpenBook->start();

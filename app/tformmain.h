@@ -15,7 +15,9 @@ class QMdiSubWindow;
 class QMenu;
 class QTimer;
 class QToolBar;
+class TFormAbout;
 class TFormBook;
+class TFormOptions;
 
 // The main window: the frame of every reader window, the start-up sequence, the
 // hand-off poll and the saved window list.
@@ -76,6 +78,9 @@ public:
     QAction* Print1 = nullptr;
     QMenu* Window1 = nullptr;
     QToolBar* SpeedBar1 = nullptr;
+    // Made with the main window, hidden, and kept for the whole run.
+    TFormOptions* FormOptions = nullptr;
+    TFormAbout* FormAbout = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -113,8 +113,11 @@ void TFormMain::createMenus()
     addCommand(file, QStringLiteral("Exit1"), QStringLiteral("E&xit"), &TFormMain::Exit1Click);
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    addCommand(edit, QStringLiteral("Copy1"), QStringLiteral("&Copy"), &TFormMain::Copy1Click,
-               QKeySequence(Qt::CTRL | Qt::Key_C));
+    QAction* copy = addCommand(edit, QStringLiteral("Copy1"), QStringLiteral("&Copy"), &TFormMain::Copy1Click,
+                               QKeySequence(Qt::CTRL | Qt::Key_C));
+    // The menu shows Ctrl+C, but the key belongs to the reader that has the focus:
+    // two active owners of one key would cancel each other out.
+    copy->setShortcutContext(Qt::WidgetShortcut);
     addCommand(edit, QStringLiteral("SelectAll1"), QStringLiteral("Select &All"), &TFormMain::SelectAll1Click,
                QKeySequence(Qt::CTRL | Qt::Key_A));
     edit->addSeparator();

@@ -34,6 +34,7 @@ private Q_SLOTS:
     void windowMenuListsAndActivates();
     void openBookTimerServesRequests();
     void printChapterEnabledByChildren();
+    void copyShortcutWorksAnywhereInTheReader();
 
 private:
     TFormBook* openReader(const VerseRef& passage);
@@ -239,6 +240,19 @@ void TestCommands::printChapterEnabledByChildren()
     openOtherChild(QStringLiteral("Find Verses"));
     m_main->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(reader->parentWidget()));
     QVERIFY(m_main->Print1->isEnabled());
+}
+
+void TestCommands::copyShortcutWorksAnywhereInTheReader()
+{
+    TFormBook* reader = openReader({QStringLiteral("kjv"), 43, 3, 16});
+    m_main->activateWindow();
+    reader->RxRichEdit1->select(reader->verseLineEnd(15), 2);
+    for (QWidget* focus : {static_cast<QWidget*>(reader->RxRichEdit1), static_cast<QWidget*>(reader->ComboBoxBook)}) {
+        focus->setFocus();
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("16"));
+    }
 }
 
 VELLAMOR_TEST_MAIN(TestCommands)

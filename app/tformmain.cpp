@@ -37,6 +37,22 @@ const QString FirstRunNotice =
     QStringLiteral("Your current settings will use Internet Explorer for viewing the reference material. You can "
                    "change to a diffent web browser by clicking on Tools...Options...HTML Viewer.");
 
+// The show states of a stored window placement.
+constexpr int ShowNormal = 1;
+constexpr int ShowMinimized = 2;
+constexpr int ShowMaximized = 3;
+
+Qt::ToolBarArea toolBarAreaOf(const QString& align)
+{
+    if (align == QLatin1String("alBottom"))
+        return Qt::BottomToolBarArea;
+    if (align == QLatin1String("alLeft"))
+        return Qt::LeftToolBarArea;
+    if (align == QLatin1String("alRight"))
+        return Qt::RightToolBarArea;
+    return Qt::TopToolBarArea;
+}
+
 struct SavedWindow {
     TFormBook* book;
     QMdiSubWindow* window;
@@ -458,10 +474,77 @@ void TFormMain::SaveandCloseBooks()
         window.window->close();
 }
 
+// The kept settings come back when the window first shows, before the start-up
+// sequence opens the first readers in their style.
+void TFormMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_settingsRestored)
+        return;
+    m_settingsRestored = true;
+    restoreSettings();
+}
+
 void TFormMain::closeEvent(QCloseEvent* event)
 {
+    saveSettings();
     FormClose();
     event->accept();
+}
+
+void TFormMain::restoreSettings()
+{
+    SettingsStore store(logicalDpiY());
+    KeptSettings kept{m_displayStyle, edithtmlviewer, EditFirstTime, Labelbooktoolbarheight, speedBarAlign()};
+    store.restore(kept);
+    m_displayStyle = kept.style;
+    edithtmlviewer = kept.viewer;
+    EditFirstTime = kept.firstTime;
+    Labelbooktoolbarheight = kept.toolbarHeight;
+    addToolBar(toolBarAreaOf(kept.speedBarAlign), SpeedBar1);
+    restorePlacement(store);
+}
+
+// The size and position only where the screen has the resolution they were saved at.
+void TFormMain::restorePlacement(SettingsStore& store)
+{
+    const std::optional<WindowPlacement> placement = store.placement();
+    if (!placement)
+        return;
+    if (placement->minMax && placement->pixelsPerInch == logicalDpiY())
+        setGeometry(placement->normal);
+    if (placement->showCmd == ShowMaximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    else if (placement->showCmd == ShowMinimized)
+        setWindowState(windowState() | Qt::WindowMinimized);
+}
+
+void TFormMain::saveSettings()
+{
+    if (!m_settingsRestored)
+        return;
+    SettingsStore store(logicalDpiY());
+    WindowPlacement placement;
+    placement.showCmd = isMaximized() ? ShowMaximized : isMinimized() ? ShowMinimized : ShowNormal;
+    placement.pixelsPerInch = logicalDpiY();
+    placement.normal = normalGeometry().isValid() ? normalGeometry() : geometry();
+    placement.minMax = FourIntegers{-1, -1, -1, -1};
+    store.save({m_displayStyle, edithtmlviewer, EditFirstTime, Labelbooktoolbarheight, speedBarAlign()});
+    store.savePlacement(placement);
+}
+
+QString TFormMain::speedBarAlign() const
+{
+    switch (toolBarArea(SpeedBar1)) {
+    case Qt::BottomToolBarArea:
+        return QStringLiteral("alBottom");
+    case Qt::LeftToolBarArea:
+        return QStringLiteral("alLeft");
+    case Qt::RightToolBarArea:
+        return QStringLiteral("alRight");
+    default:
+        return QStringLiteral("alTop");
+    }
 }
 
 // The program always ends, also when the saved window list cannot be written.

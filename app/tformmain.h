@@ -3,6 +3,7 @@
 #include "displaystyle.h"
 #include "programdirectory.h"
 #include "readerhost.h"
+#include "settingsstore.h"
 #include "table.h"
 #include "verseref.h"
 
@@ -83,9 +84,14 @@ public:
     TFormAbout* FormAbout = nullptr;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void restoreSettings();
+    void saveSettings();
+    void restorePlacement(SettingsStore& store);
+    QString speedBarAlign() const;
     void createMenus();
     QAction* addCommand(QMenu* menu, const QString& name, const QString& caption, void (TFormMain::*handler)(),
                         const QKeySequence& shortcut = QKeySequence());
@@ -110,4 +116,5 @@ private:
     Table TableChapters;
     Table TableSettings;
     bool m_settingsFailureReported = false;
+    bool m_settingsRestored = false;
 };

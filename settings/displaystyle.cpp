@@ -9,6 +9,10 @@ QFont StyledFont::font() const
     result.setItalic(italic);
     result.setUnderline(underline);
     result.setStrikeOut(strikeOut);
+    if (pitch == Pitch::Fixed) {
+        result.setFixedPitch(true);
+        result.setStyleHint(QFont::Monospace);
+    }
     return result;
 }
 

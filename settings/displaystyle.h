@@ -6,8 +6,10 @@
 
 class QTextCharFormat;
 
-// A font as the user chooses it: face, size in points, style and colour.
+// A font as the user chooses it: face, size in points, style, colour and pitch.
 struct StyledFont {
+    enum class Pitch { Default, Variable, Fixed };
+
     QString face;
     int pointSize = 10;
     bool bold = false;
@@ -15,6 +17,7 @@ struct StyledFont {
     bool underline = false;
     bool strikeOut = false;
     QColor color = Qt::black;
+    Pitch pitch = Pitch::Default;
 
     QFont font() const;
     QTextCharFormat charFormat() const;

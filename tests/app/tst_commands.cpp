@@ -48,6 +48,7 @@ private:
 void TestCommands::init()
 {
     scriptedPrompt().clear();
+    clearUserSettings();
     m_dir = std::make_unique<BibleFixture>();
     m_main = std::make_unique<TFormMain>(m_dir->programDirectory(), scriptedPrompt());
     m_main->TimerStartup->stop();

@@ -28,6 +28,9 @@ private Q_SLOTS:
     void handOffOpensEveryPassage();
     void badIntegerDropsTheRestOfTheFile();
     void failedRenameNeverReadsTwice();
+    void keptSettingsSurviveARestart();
+    void placementNeedsTheSameResolution_data();
+    void placementNeedsTheSameResolution();
 
 private:
     std::unique_ptr<TFormMain> startMain();
@@ -41,6 +44,7 @@ private:
 void TestTFormMain::init()
 {
     scriptedPrompt().clear();
+    clearUserSettings();
     m_dir = std::make_unique<BibleFixture>();
 }
 
@@ -218,6 +222,55 @@ void TestTFormMain::failedRenameNeverReadsTwice()
     QVERIFY(QDir(m_dir->filePath(QStringLiteral("~param.txt"))).removeRecursively());
     main->TimerParameterFileTimer();
     QCOMPARE(captions(*main), QStringList{QStringLiteral("Passage: John 3:16 kjv")});
+}
+
+void TestTFormMain::keptSettingsSurviveARestart()
+{
+    {
+        auto main = startMain();
+        main->TimerStartupTimer();
+        TFormBook* reader = readers(*main).first();
+        reader->PanelToolbar->setFixedHeight(30);
+        QTRY_COMPARE(main->Labelbooktoolbarheight, 30);
+        main->addToolBar(Qt::LeftToolBarArea, main->SpeedBar1);
+        QVERIFY(main->close());
+    }
+    QCOMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Information).size(), 1);
+
+    auto main = startMain();
+    main->TimerStartupTimer();
+    QCOMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Information).size(), 1); // the notice came once
+    QCOMPARE(main->EditFirstTime, QStringLiteral("False"));
+    QCOMPARE(main->Labelbooktoolbarheight, 30);
+    QCOMPARE(readers(*main).first()->PanelToolbar->height(), 30);
+    QCOMPARE(main->toolBarArea(main->SpeedBar1), Qt::LeftToolBarArea);
+}
+
+void TestTFormMain::placementNeedsTheSameResolution_data()
+{
+    QTest::addColumn<int>("dpiChange");
+    QTest::addColumn<QRect>("geometry");
+
+    QTest::newRow("same resolution: stored bounds") << 0 << QRect(100, 90, 700, 500);
+    QTest::newRow("other resolution: first-run bounds") << 24 << QRect(251, 132, 640, 374);
+}
+
+void TestTFormMain::placementNeedsTheSameResolution()
+{
+    QFETCH(int, dpiChange);
+    QFETCH(QRect, geometry);
+
+    const int dpi = QWidget().logicalDpiY();
+    WindowPlacement placement;
+    placement.showCmd = 1;
+    placement.pixelsPerInch = dpi + dpiChange;
+    placement.normal = QRect(100, 90, 700, 500);
+    placement.minMax = FourIntegers{-1, -1, -1, -1};
+    SettingsStore(dpi).savePlacement(placement);
+
+    TFormMain main(m_dir->programDirectory(), scriptedPrompt());
+    main.show();
+    QCOMPARE(main.geometry(), geometry);
 }
 
 VELLAMOR_TEST_MAIN(TestTFormMain)

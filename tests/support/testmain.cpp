@@ -1,6 +1,8 @@
 #include "testmain.h"
 
+#include <QFileInfo>
 #include <QLocale>
+#include <QSettings>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 
@@ -24,4 +26,11 @@ ScriptedPrompt& scriptedPrompt()
 {
     auto* app = qobject_cast<Application*>(QCoreApplication::instance());
     return static_cast<ScriptedPrompt&>(app->prompt());
+}
+
+void clearUserSettings()
+{
+    QSettings(QSettings::NativeFormat, QSettings::UserScope,
+              QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName())
+        .clear();
 }

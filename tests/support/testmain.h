@@ -11,6 +11,9 @@
 void pinTestEnvironment();
 void pinTestStyle();
 
+// Forgets every value the program under test kept in the per-user store.
+void clearUserSettings();
+
 // The scripted prompt that the test application answers its dialogs with.
 ScriptedPrompt& scriptedPrompt();
 

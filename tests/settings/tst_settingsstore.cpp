@@ -1,0 +1,155 @@
+#include "dataerror.h"
+#include "settingsstore.h"
+#include "testmain.h"
+
+#include <QFileInfo>
+
+#include <memory>
+
+class TestSettingsStore : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { clearUserSettings(); }
+
+    void firstRunKeepsTheDefaults();
+    void roundTripWithStoredText();
+    void partialAndUnreadableValues_data();
+    void partialAndUnreadableValues();
+    void placement();
+    void malformedPlacementIsAnError();
+
+private:
+    static std::unique_ptr<QSettings> raw();
+};
+
+std::unique_ptr<QSettings> TestSettingsStore::raw()
+{
+    auto settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                                QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+    settings->beginGroup(QStringLiteral("TFormMain"));
+    return settings;
+}
+
+void TestSettingsStore::firstRunKeepsTheDefaults()
+{
+    KeptSettings kept;
+    SettingsStore(96).restore(kept);
+    QCOMPARE(kept.firstTime, QStringLiteral("True"));
+    QCOMPARE(kept.viewer, QStringLiteral("iexplore.exe"));
+    QCOMPARE(kept.toolbarHeight, 51);
+    QCOMPARE(kept.speedBarAlign, QStringLiteral("alTop"));
+    QCOMPARE(kept.style.PanelSampleBook.pointSize, 14);
+    QVERIFY(!SettingsStore(96).placement());
+}
+
+void TestSettingsStore::roundTripWithStoredText()
+{
+    KeptSettings kept;
+    kept.style.PanelSample = QColor(0xff, 0xf8, 0xe7);
+    kept.style.PanelSampleBook.italic = true;
+    kept.style.PanelSampleBook.color = QColor(0, 0x80, 0);
+    kept.style.PanelSampleText = {QStringLiteral("Liberation Serif"), 11, false, false, true, true, Qt::black,
+                                  StyledFont::Pitch::Variable};
+    kept.viewer = QStringLiteral("/usr/bin/firefox");
+    kept.firstTime = QStringLiteral("False");
+    kept.toolbarHeight = 30;
+    kept.speedBarAlign = QStringLiteral("alLeft");
+    SettingsStore(96).save(kept);
+
+    const auto stored = raw();
+    QCOMPARE(stored->value(QStringLiteral("PanelSample_Color")).toString(), QString::number(0xe7f8ff));
+    QCOMPARE(stored->value(QStringLiteral("PanelSampleBook_FontStyle")).toString(),
+             QStringLiteral("[fsBold,fsItalic]"));
+    QCOMPARE(stored->value(QStringLiteral("PanelSampleBook_FontColor")).toString(), QStringLiteral("32768"));
+    QCOMPARE(stored->value(QStringLiteral("PanelSampleBook_FontHeight")).toString(), QStringLiteral("19"));
+    QCOMPARE(stored->value(QStringLiteral("PanelSampleVerse_FontStyle")).toString(), QStringLiteral("[fsBold]"));
+    QCOMPARE(stored->value(QStringLiteral("PanelSampleText_FontStyle")).toString(),
+             QStringLiteral("[fsUnderline,fsStrikeOut]"));
+    QCOMPARE(stored->value(QStringLiteral("PanelSampleText_FontPitch")).toString(), QStringLiteral("fpVariable"));
+    QCOMPARE(stored->value(QStringLiteral("PanelSampleText_FontName")).toString(), QStringLiteral("Liberation Serif"));
+    QCOMPARE(stored->value(QStringLiteral("SpeedBar1_Align")).toString(), QStringLiteral("alLeft"));
+    QCOMPARE(stored->value(QStringLiteral("EditFirstTime_Text")).toString(), QStringLiteral("False"));
+    QCOMPARE(stored->value(QStringLiteral("Labelbooktoolbarheight_Height")).toString(), QStringLiteral("30"));
+
+    KeptSettings restored;
+    SettingsStore(96).restore(restored);
+    QCOMPARE(restored.style.PanelSample, kept.style.PanelSample);
+    QCOMPARE(restored.style.PanelSampleBook.font(), kept.style.PanelSampleBook.font());
+    QCOMPARE(restored.style.PanelSampleBook.color, kept.style.PanelSampleBook.color);
+    QCOMPARE(restored.style.PanelSampleText.font(), kept.style.PanelSampleText.font());
+    QCOMPARE(restored.style.PanelSampleText.pitch, StyledFont::Pitch::Variable);
+    QCOMPARE(restored.viewer, kept.viewer);
+    QCOMPARE(restored.firstTime, kept.firstTime);
+    QCOMPARE(restored.toolbarHeight, 30);
+    QCOMPARE(restored.speedBarAlign, QStringLiteral("alLeft"));
+}
+
+void TestSettingsStore::partialAndUnreadableValues_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("headingSize");
+    QTest::addColumn<bool>("headingBold");
+    QTest::addColumn<QString>("headingFace");
+
+    QTest::newRow("only a height: 16 px at 96 ppi is 12 pt")
+        << QStringLiteral("PanelSampleBook_FontHeight") << QStringLiteral("16") << 12 << true
+        << QStringLiteral("Times New Roman");
+    QTest::newRow("unreadable size") << QStringLiteral("PanelSampleBook_FontSize") << QStringLiteral("big") << 14
+                                     << true << QStringLiteral("Times New Roman");
+    QTest::newRow("empty style list") << QStringLiteral("PanelSampleBook_FontStyle") << QStringLiteral("[]") << 14
+                                      << false << QStringLiteral("Times New Roman");
+    QTest::newRow("unknown style") << QStringLiteral("PanelSampleBook_FontStyle") << QStringLiteral("[fsShadow]") << 14
+                                   << true << QStringLiteral("Times New Roman");
+    QTest::newRow("empty face ignored") << QStringLiteral("PanelSampleBook_FontName") << QString() << 14 << true
+                                        << QStringLiteral("Times New Roman");
+}
+
+void TestSettingsStore::partialAndUnreadableValues()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    QFETCH(int, headingSize);
+    QFETCH(bool, headingBold);
+    QFETCH(QString, headingFace);
+
+    raw()->setValue(name, value);
+    KeptSettings kept;
+    SettingsStore(96).restore(kept);
+    QCOMPARE(kept.style.PanelSampleBook.pointSize, headingSize);
+    QCOMPARE(kept.style.PanelSampleBook.bold, headingBold);
+    QCOMPARE(kept.style.PanelSampleBook.face, headingFace);
+    QCOMPARE(kept.toolbarHeight, 51);
+    QCOMPARE(kept.firstTime, QStringLiteral("True"));
+}
+
+void TestSettingsStore::placement()
+{
+    WindowPlacement saved;
+    saved.showCmd = 3;
+    saved.pixelsPerInch = 120;
+    saved.normal = QRect(251, 132, 640, 374);
+    saved.minMax = FourIntegers{-1, -1, -1, -1};
+    SettingsStore(96).savePlacement(saved);
+    QCOMPARE(raw()->value(QStringLiteral("NormPos")).toString(), QStringLiteral("251,132,891,506"));
+    QCOMPARE(raw()->value(QStringLiteral("MinMaxPos")).toString(), QStringLiteral("-1,-1,-1,-1"));
+    QCOMPARE(raw()->value(QStringLiteral("FormVersion")).toString(), QStringLiteral("0"));
+
+    const std::optional<WindowPlacement> restored = SettingsStore(96).placement();
+    QVERIFY(restored);
+    QCOMPARE(restored->normal, saved.normal);
+    QCOMPARE(restored->showCmd, 3);
+    QCOMPARE(restored->pixelsPerInch, 120);
+    QVERIFY(restored->minMax);
+}
+
+void TestSettingsStore::malformedPlacementIsAnError()
+{
+    raw()->setValue(QStringLiteral("ShowCmd"), QStringLiteral("1"));
+    raw()->setValue(QStringLiteral("NormPos"), QStringLiteral("1,2,3"));
+    QVERIFY_THROWS_EXCEPTION(DataError, SettingsStore(96).placement());
+}
+
+VELLAMOR_TEST_MAIN(TestSettingsStore)
+#include "tst_settingsstore.moc"

@@ -82,6 +82,7 @@ QProcessEnvironment childEnvironment(const QString& dir, const QString& runtime,
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), runtime + QStringLiteral("/config"));
     environment.insert(QStringLiteral("BENCH_DIR"), dir);
     environment.insert(QStringLiteral("BENCH_CHILD"), mode);
     environment.insert(QStringLiteral("BENCH_WINDOWS"), QString::number(windows));

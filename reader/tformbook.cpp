@@ -24,7 +24,6 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QSaveFile>
-#include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>

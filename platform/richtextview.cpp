@@ -98,7 +98,7 @@ int RichTextView::textLength() const
 
 int RichTextView::caretOffset() const
 {
-    return caret().position();
+    return caret().selectionStart();
 }
 
 void RichTextView::setCaretOffset(int offset)
@@ -140,6 +140,24 @@ void RichTextView::setParagraphIndents(qreal leftPoints, qreal rightPoints)
     format.setLeftMargin(pointsToPixels(leftPoints));
     format.setRightMargin(pointsToPixels(rightPoints));
     caret().mergeBlockFormat(format);
+}
+
+RichTextView::BulkUpdate::BulkUpdate(RichTextView& view)
+    : m_view(&view)
+{
+    m_view->beginBulkUpdate();
+}
+
+RichTextView::BulkUpdate::~BulkUpdate()
+{
+    end();
+}
+
+void RichTextView::BulkUpdate::end()
+{
+    if (m_view)
+        m_view->endBulkUpdate();
+    m_view = nullptr;
 }
 
 void RichTextView::beginBulkUpdate()

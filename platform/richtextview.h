@@ -22,7 +22,8 @@ public:
     void replaceLastLine(const QString& text);
     int textLength() const;
 
-    // Setting the caret clears the selection and scrolls the caret just into view.
+    // The caret offset is where the selection starts. Setting it clears the
+    // selection and scrolls the caret just into view.
     int caretOffset() const;
     void setCaretOffset(int offset);
     int selectionLength() const;
@@ -33,9 +34,19 @@ public:
     void setParagraphAlignment(Qt::Alignment alignment);
     void setParagraphIndents(qreal leftPoints, qreal rightPoints);
 
-    // Edits between these are laid out and drawn once, at the end.
-    void beginBulkUpdate();
-    void endBulkUpdate();
+    // Edits made while one lives are laid out and drawn once, when it ends; an
+    // error that cuts the edits short still leaves the view drawing again.
+    class BulkUpdate {
+    public:
+        explicit BulkUpdate(RichTextView& view);
+        ~BulkUpdate();
+        BulkUpdate(const BulkUpdate&) = delete;
+        BulkUpdate& operator=(const BulkUpdate&) = delete;
+        void end();
+
+    private:
+        RichTextView* m_view;
+    };
 
     int lineCount() const;
     int lineOfOffset(int offset) const;
@@ -48,6 +59,8 @@ protected:
     QMimeData* createMimeDataFromSelection() const override;
 
 private:
+    void beginBulkUpdate();
+    void endBulkUpdate();
     QTextCursor& caret();
     const QTextCursor& caret() const;
     void applyCaret();

@@ -374,7 +374,9 @@ void TFormBook::ComboBoxChapterChange()
         setStatus(QStringLiteral("Done"), QStringLiteral("Chapter Count: %1").arg(ComboBoxChapter->count()),
                   QStringLiteral("Verse Count: %1").arg(ComboBoxVerse->count()));
     } catch (const std::exception&) {
-        // A chapter that cannot be read leaves the status at "Loading...".
+        // A chapter that cannot be read leaves the status at "Loading..." and
+        // whatever text it got to, which the user can read but not change.
+        makeViewReadOnly();
     }
 }
 
@@ -387,7 +389,7 @@ void TFormBook::loadChapterText()
     const DisplayStyle& style = m_host.displayStyle();
     RxRichEdit1->setReadOnly(false);
     RxRichEdit1->clear();
-    RxRichEdit1->beginBulkUpdate();
+    RichTextView::BulkUpdate bulk(*RxRichEdit1);
     RxRichEdit1->setParagraphIndents(5, 5);
 
     RxRichEdit1->addLine(QString());
@@ -404,15 +406,20 @@ void TFormBook::loadChapterText()
 
     RxRichEdit1->replaceLastLine(QStringLiteral("***"));
     RxRichEdit1->setParagraphAlignment(Qt::AlignHCenter);
-    RxRichEdit1->endBulkUpdate();
+    bulk.end();
     ChapterEndOffset = RxRichEdit1->caretOffset();
-    RxRichEdit1->setReadOnly(true);
-    RxRichEdit1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    makeViewReadOnly();
 
     MoveCaretOnVerseChange = true;
     selectIndex(ComboBoxVerse, 0);
     ComboBoxVerseChange();
     RxRichEdit1->setCaretOffset(0);
+}
+
+void TFormBook::makeViewReadOnly()
+{
+    RxRichEdit1->setReadOnly(true);
+    RxRichEdit1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 void TFormBook::addVerseLines()

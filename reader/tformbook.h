@@ -96,6 +96,7 @@ private:
     void applyBaseStyle();
     void loadChapterText();
     void addVerseLines();
+    void makeViewReadOnly();
     void setStatus(const QString& first, const QString& second, const QString& third);
     void updatePagingButtons();
     void positionOnSelectedVerse();

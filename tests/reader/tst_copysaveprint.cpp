@@ -92,7 +92,11 @@ void TestCopySavePrint::selectAllSelectsTheWholeChapter()
     TFormBook* reader = openAt(43, 3, 16);
     reader->SelectAll();
     QCOMPARE(reader->RxRichEdit1->selectionLength(), reader->RxRichEdit1->textLength());
-    QCOMPARE(reader->RxRichEdit1->textCursor().selectionStart(), 0);
+    QCOMPARE(reader->RxRichEdit1->caretOffset(), 0);
+    // The tracker leaves the selection alone and follows its start: verse 1.
+    reader->Timer1Timer();
+    QCOMPARE(reader->RxRichEdit1->selectionLength(), reader->RxRichEdit1->textLength());
+    QCOMPARE(reader->windowTitle(), QStringLiteral("Passage: John 3:1 kjv"));
 }
 
 void TestCopySavePrint::formatFollowsTheExtension_data()

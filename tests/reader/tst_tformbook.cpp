@@ -28,6 +28,7 @@ private Q_SLOTS:
     void versionLackingTheChapter();
     void pagingButtons_data();
     void pagingButtons();
+    void failedLoadStillDrawsAndStaysReadOnly();
     void openingResetsPendingPassage();
     void missingKingJamesTableFailsCreation();
 
@@ -222,6 +223,29 @@ void TestTFormBook::pagingButtons()
     TFormBook* reader = openAt({QStringLiteral("kjv"), book, chapter, 1});
     QCOMPARE(reader->RxSpeedButtonPrev->isEnabled(), previous);
     QCOMPARE(reader->RxSpeedButtonNext->isEnabled(), next);
+}
+
+void TestTFormBook::failedLoadStillDrawsAndStaysReadOnly()
+{
+    m_bench->host.fixture.createTable(
+        QStringLiteral("BADbible.db"),
+        QStringLiteral("Book INTEGER, Chapter INTEGER, Verse INTEGER, \"Scripture Text\" TEXT"),
+        {{43, 3, 1, QStringLiteral("In the first verse")},
+         {43, 3, 2, QVariant()},
+         {43, 3, 3, QStringLiteral("Third")}});
+    TFormBook* reader = openAt({QStringLiteral("BAD"), 43, 3, 1});
+    QCOMPARE(reader->statusText(0), QStringLiteral("Loading..."));
+    QCOMPARE(reader->statusText(1), QString());
+    QVERIFY(reader->RxRichEdit1->updatesEnabled());
+    QVERIFY(reader->RxRichEdit1->isReadOnly());
+    QVERIFY(reader->RxRichEdit1->document()->toPlainText().contains(QStringLiteral("In the first verse")));
+
+    // The next chapter loads as usual.
+    reader->ComboBoxVersion->setCurrentIndex(reader->ComboBoxVersion->findText(QStringLiteral("kjv")));
+    reader->BibleLoad();
+    reader->ComboBoxChapterChange();
+    QCOMPARE(reader->statusText(0), QStringLiteral("Done"));
+    QCOMPARE(reader->RxRichEdit1->document()->blockCount(), 3 + 36 + 1);
 }
 
 void TestTFormBook::openingResetsPendingPassage()

@@ -10,10 +10,12 @@
 #include "tformabout.h"
 #include "tformbook.h"
 #include "tformoptions.h"
+#include "viewerlauncher.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLayout>
@@ -313,24 +315,52 @@ void TFormMain::Find1Click()
         PendingRef.version = reader->ComboBoxVersion->currentText();
 }
 
-// The options dialog, the About window, the dictionary window and the document
-// launcher of the Reference and Help menus come with their own windows.
+// The options dialog, the About window and the dictionary window come with
+// their own windows.
 void TFormMain::Options1Click()
 {}
 void TFormMain::About1Click()
 {}
 void TFormMain::EastonsBibleDictionary1Click()
 {}
+
+void TFormMain::OpenDocument(const QString& name)
+{
+    BusyCursor busy;
+    const QString path = m_directory.resolve(name);
+    if (QFile::exists(path))
+        ViewerLauncher::open(edithtmlviewer, path);
+    else
+        m_prompt.information(this, QStringLiteral("The file ") + QDir::toNativeSeparators(path) +
+                                       QStringLiteral(" does not exist."));
+}
+
 void TFormMain::AbouttheKingJamesVersion1Click()
-{}
+{
+    OpenDocument(QStringLiteral("KJVBIBLE.htm"));
+}
+
 void TFormMain::MathewHenrysConciseCommentary1Click()
-{}
+{
+    OpenDocument(QStringLiteral("mhc\\index.htm"));
+}
+
+// The commentary's first page where it is installed, otherwise the page that says how to add it.
 void TFormMain::JamiesonFaussetBrownCommentary1Click()
-{}
+{
+    const QString marker = QStringLiteral("jfb\\jfb00.htm");
+    OpenDocument(m_directory.exists(marker) ? marker : QStringLiteral("jfb\\getjfb.htm"));
+}
+
 void TFormMain::HowtoHaveEternalLife1Click()
-{}
+{
+    OpenDocument(QStringLiteral("salvation\\index.htm"));
+}
+
 void TFormMain::HelpwiththisProgram1Click()
-{}
+{
+    OpenDocument(QStringLiteral("help\\index.htm"));
+}
 
 void TFormMain::Cascade1Click()
 {

@@ -31,6 +31,8 @@ public:
 
     // Opens a reader window at PendingRef.
     void OpenReaderAt();
+    // Shows a document of the program directory in the viewer, or says it is missing.
+    void OpenDocument(const QString& name);
     // Writes the saved window list from the reader windows and closes them.
     void SaveandCloseBooks();
     void TimerStartupTimer();
@@ -60,6 +62,7 @@ public:
 
     ProgramDirectory programDirectory() const override { return m_directory; }
     Prompt& prompt() override { return m_prompt; }
+    QString viewerProgram() const override { return edithtmlviewer; }
     VerseRef& pendingRef() override { return PendingRef; }
     const DisplayStyle& displayStyle() const override { return m_displayStyle; }
     int readerToolbarHeight() const override { return Labelbooktoolbarheight; }

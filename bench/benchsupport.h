@@ -36,6 +36,7 @@ QString builtProgramDirectory();
 // A reader's owner over the built program directory, with the default style.
 class BenchHost : public ReaderHost {
 public:
+    QString viewerProgram() const override { return viewer; }
     Prompt& prompt() override { return m_prompt; }
     ProgramDirectory programDirectory() const override { return ProgramDirectory(builtProgramDirectory()); }
     VerseRef& pendingRef() override { return pending; }
@@ -46,6 +47,7 @@ public:
 
     VerseRef pending{QStringLiteral("kjv"), 1, 1, 1};
     DisplayStyle style;
+    QString viewer = QStringLiteral("iexplore.exe");
 
 private:
     SilentPrompt m_prompt;

@@ -13,6 +13,8 @@ public:
 
     virtual ProgramDirectory programDirectory() const = 0;
     virtual Prompt& prompt() = 0;
+    // The program that shows the HTML documents.
+    virtual QString viewerProgram() const = 0;
     // Where the next reader window opens; a new window reads it once.
     virtual VerseRef& pendingRef() = 0;
     virtual const DisplayStyle& displayStyle() const = 0;

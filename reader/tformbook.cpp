@@ -11,6 +11,7 @@
 #include "rtfwriter.h"
 #include "speedbutton.h"
 #include "splitterbar.h"
+#include "viewerlauncher.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -152,6 +153,7 @@ QWidget* TFormBook::createPanelTop()
     row->addStretch();
 
     // Only a user's pick is a change; selections made from code call the handlers themselves.
+    connect(ComboBoxVersion, &QComboBox::activated, this, &TFormBook::ComboBoxVersionChange);
     connect(ComboBoxBook, &QComboBox::activated, this, &TFormBook::ComboBoxBookChange);
     connect(ComboBoxChapter, &QComboBox::activated, this, &TFormBook::ComboBoxChapterChange);
     connect(ComboBoxVerse, &QComboBox::activated, this, &TFormBook::ComboBoxVerseChange);
@@ -327,9 +329,12 @@ void TFormBook::BibleLoad()
         Tablebible.close();
         Tablebible.setTableName(version + BibleSuffix);
         Tablebible.open();
-        RxSpeedButtonAbout->setText(version + QStringLiteral(" Bible &Info"));
-        RxSpeedButtonAbout->setToolTip(QStringLiteral("More Information about the ") + version +
-                                       QStringLiteral(" Bible"));
+        const QString caption = version + QStringLiteral(" Bible &Info");
+        const QString hint = QStringLiteral("More Information about the ") + version + QStringLiteral(" Bible");
+        RxSpeedButtonAbout->setText(caption);
+        RxSpeedButtonAbout->setToolTip(hint);
+        BibleInfo->setText(caption);
+        BibleInfo->setToolTip(hint);
     } catch (const std::exception&) {
         // A version that cannot be opened leaves the table closed; the next load fails quietly.
     }
@@ -654,15 +659,62 @@ void TFormBook::PrintChapter()
     printDocument(*RxRichEdit1->document(), printer, pageRectangle(printer));
 }
 
-// The version information, the commentaries and the dictionary look-up come with
-// the document launcher.
+void TFormBook::ComboBoxVersionChange()
+{
+    BusyCursor busy;
+    BibleLoad();
+    const int verse = ComboBoxVerse->currentIndex();
+    ComboBoxChapterChange();
+    selectIndex(ComboBoxVerse, verse);
+    ComboBoxVerseChange();
+}
+
+// Unlike the main window's documents, these are handed over untested: the viewer
+// reports a missing one.
+void TFormBook::OpenBookDocument(const QString& path)
+{
+    BusyCursor busy;
+    ViewerLauncher::open(m_host.viewerProgram(), m_host.programDirectory().resolve(path));
+}
+
 void TFormBook::RxSpeedButtonAboutClick()
-{}
-void TFormBook::LookUpWord1Click()
-{}
+{
+    OpenBookDocument(ComboBoxVersion->currentText() + QStringLiteral("bible.htm"));
+}
+
 void TFormBook::RxSpeedButtonMHCClick()
-{}
+{
+    OpenBookDocument(QStringLiteral("mhc\\") + TableChapters.field(QStringLiteral("mhcfile")).asText() +
+                     ComboBoxChapter->currentText());
+}
+
+// The whole-Bible commentary names its files with a three-digit chapter.
 void TFormBook::RxSpeedButtonMHCWClick()
-{}
+{
+    const QString chapter = ComboBoxChapter->currentText();
+    const QString number = QStringLiteral("000").left(std::max(0, 3 - int(chapter.size()))) + chapter;
+    OpenBookDocument(commentaryPath(QStringLiteral("MHCW\\MHC00000.HTM"),
+                                    QStringLiteral("MHCW\\") +
+                                        TableChapters.field(QStringLiteral("mhcwfile")).asText() + number +
+                                        QStringLiteral(".htm"),
+                                    QStringLiteral("MHCW\\GETMHCW.HTM")));
+}
+
 void TFormBook::RxSpeedButtonJFBClick()
+{
+    OpenBookDocument(commentaryPath(QStringLiteral("jfb\\jfb00.htm"),
+                                    QStringLiteral("jfb\\") + TableChapters.field(QStringLiteral("jfbfile")).asText() +
+                                        ComboBoxChapter->currentText(),
+                                    QStringLiteral("jfb\\getjfb.htm")));
+}
+
+// An optional commentary is installed when its marker file is there; otherwise the
+// page that says how to add it is shown.
+QString TFormBook::commentaryPath(const QString& marker, const QString& document, const QString& fallback) const
+{
+    return m_host.programDirectory().exists(marker) ? document : fallback;
+}
+
+// Opens a dictionary window on the selected word once the dictionary window exists.
+void TFormBook::LookUpWord1Click()
 {}

@@ -37,6 +37,7 @@ public:
     void BibleLoad();
     void BuildComboChapter();
     void BuildComboVerse();
+    void ComboBoxVersionChange();
     void ComboBoxBookChange();
     void ComboBoxChapterChange();
     void ComboBoxVerseChange();
@@ -52,12 +53,15 @@ public:
     void PrintChapter();
     QString documentName() const;
 
-    // Handlers of the version, commentary and dictionary commands.
+    // The version's information document and the commentaries on the chapter on
+    // screen, shown by the viewer program.
+    void OpenBookDocument(const QString& path);
     void RxSpeedButtonAboutClick();
-    void LookUpWord1Click();
     void RxSpeedButtonMHCClick();
     void RxSpeedButtonMHCWClick();
     void RxSpeedButtonJFBClick();
+    // The dictionary look-up comes with the dictionary window.
+    void LookUpWord1Click();
 
     QString statusText(int panel) const;
     int verseLineEnd(int verse) const { return verse < VerseLineEnds.size() ? VerseLineEnds.at(verse) : 0; }
@@ -105,6 +109,7 @@ private:
     void selectVerseQuietly(int index);
     void RxRichEdit1KeyDown(int key);
     QString chapterFilter() const;
+    QString commentaryPath(const QString& marker, const QString& document, const QString& fallback) const;
 
     ReaderHost& m_host;
     Table Tablebible;

@@ -1,4 +1,5 @@
 #include "biblefixture.h"
+#include "fakeviewer.h"
 #include "richtextview.h"
 #include "speedbutton.h"
 #include "testmain.h"
@@ -35,6 +36,8 @@ private Q_SLOTS:
     void openBookTimerServesRequests();
     void printChapterEnabledByChildren();
     void copyShortcutWorksAnywhereInTheReader();
+    void referenceDocuments_data();
+    void referenceDocuments();
 
 private:
     TFormBook* openReader(const VerseRef& passage);
@@ -253,6 +256,58 @@ void TestCommands::copyShortcutWorksAnywhereInTheReader()
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("16"));
+    }
+}
+
+void TestCommands::referenceDocuments_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QString>("opened"); // empty when nothing may start
+    QTest::addColumn<QString>("missing");
+
+    const QStringList everything{QStringLiteral("KJVBIBLE.htm"), QStringLiteral("mhc/index.htm"),
+                                 QStringLiteral("salvation/index.htm"), QStringLiteral("help/index.htm"),
+                                 QStringLiteral("jfb/getjfb.htm")};
+    QTest::newRow("translators' notes") << QStringLiteral("AbouttheKingJamesVersion1") << everything
+                                        << QStringLiteral("KJVBIBLE.htm") << QString();
+    QTest::newRow("concise commentary introduction") << QStringLiteral("MathewHenrysConciseCommentary1") << everything
+                                                     << QStringLiteral("mhc/index.htm") << QString();
+    QTest::newRow("eternal life") << QStringLiteral("HowtoHaveEternalLife1") << everything
+                                  << QStringLiteral("salvation/index.htm") << QString();
+    QTest::newRow("help") << QStringLiteral("HelpwiththisProgram1") << everything << QStringLiteral("help/index.htm")
+                          << QString();
+    QTest::newRow("help missing") << QStringLiteral("HelpwiththisProgram1") << QStringList{} << QString()
+                                  << QStringLiteral("help/index.htm");
+    QTest::newRow("third commentary not installed") << QStringLiteral("JamiesonFaussetBrownCommentary1") << everything
+                                                    << QStringLiteral("jfb/getjfb.htm") << QString();
+    QTest::newRow("third commentary installed")
+        << QStringLiteral("JamiesonFaussetBrownCommentary1")
+        << (QStringList(everything) << QStringLiteral("jfb/jfb00.htm")) << QStringLiteral("jfb/jfb00.htm") << QString();
+    QTest::newRow("third commentary and its page missing")
+        << QStringLiteral("JamiesonFaussetBrownCommentary1") << QStringList{} << QString()
+        << QStringLiteral("jfb/getjfb.htm");
+}
+
+void TestCommands::referenceDocuments()
+{
+    QFETCH(QString, command);
+    QFETCH(QStringList, installed);
+    QFETCH(QString, opened);
+    QFETCH(QString, missing);
+
+    for (const QString& document : installed)
+        m_dir->writeFile(document);
+    FakeViewer viewer;
+    m_main->edithtmlviewer = viewer.program();
+    m_main->findChild<QAction*>(command)->trigger();
+    if (opened.isEmpty()) {
+        QCOMPARE(
+            scriptedPrompt().messages(ScriptedPrompt::Kind::Information),
+            QStringList{QStringLiteral("The file ") + m_dir->filePath(missing) + QStringLiteral(" does not exist.")});
+    } else {
+        QCOMPARE(viewer.takeArguments(), QStringList{QStringLiteral("file://") + m_dir->filePath(opened)});
+        QVERIFY(scriptedPrompt().shown().isEmpty());
     }
 }
 

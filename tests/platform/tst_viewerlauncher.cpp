@@ -1,7 +1,8 @@
-#include "fixturedirectory.h"
+#include "fakeviewer.h"
 #include "testmain.h"
 #include "viewerlauncher.h"
 
+#include <QDir>
 #include <QFile>
 
 class TestViewerLauncher : public QObject {
@@ -26,30 +27,19 @@ void TestViewerLauncher::viewerGetsTheAddressAsOneArgument_data()
 {
     QTest::addColumn<QString>("document");
 
-    QTest::newRow("plain path") << QStringLiteral("help/index.htm");
-    QTest::newRow("blanks in the path") << QStringLiteral("my docs/How to Have Eternal Life.htm");
-    QTest::newRow("shell characters") << QStringLiteral("x/$(touch pwned);`id`&|.htm");
+    QTest::newRow("plain path") << QStringLiteral("/tmp/help/index.htm");
+    QTest::newRow("blanks in the path") << QStringLiteral("/tmp/my docs/How to Have Eternal Life.htm");
+    QTest::newRow("shell characters") << QStringLiteral("/tmp/x/$(touch pwned);`id`&|.htm");
 }
 
 void TestViewerLauncher::viewerGetsTheAddressAsOneArgument()
 {
     QFETCH(QString, document);
 
-    FixtureDirectory dir;
-    const QString record = dir.filePath(QStringLiteral("arguments.txt"));
-    dir.writeFile(QStringLiteral("fake viewer.sh"),
-                  "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" \"" + record.toLocal8Bit() +
-                      "\"\n");
-    QFile::setPermissions(dir.filePath(QStringLiteral("fake viewer.sh")),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-
-    const QString path = dir.filePath(document);
-    QVERIFY(ViewerLauncher::open(dir.filePath(QStringLiteral("fake viewer.sh")), path));
-    QTRY_VERIFY(QFile::exists(record));
-    QFile file(record);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromLocal8Bit(file.readAll()), QStringLiteral("1\nfile://") + path + QLatin1Char('\n'));
-    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("pwned"))));
+    FakeViewer viewer;
+    QVERIFY(ViewerLauncher::open(viewer.program(), document));
+    QCOMPARE(viewer.takeArguments(), QStringList{QStringLiteral("file://") + document});
+    QVERIFY(!QFile::exists(QDir::current().filePath(QStringLiteral("pwned"))));
 }
 
 void TestViewerLauncher::missingViewerReportsFailure()

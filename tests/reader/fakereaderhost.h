@@ -12,6 +12,7 @@
 // A reader's owner for tests: a fixture program directory and default settings.
 class FakeReaderHost : public ReaderHost {
 public:
+    QString viewerProgram() const override { return viewer; }
     Prompt& prompt() override { return m_prompt; }
     ProgramDirectory programDirectory() const override { return fixture.programDirectory(); }
     VerseRef& pendingRef() override { return pending; }
@@ -25,6 +26,7 @@ public:
     DisplayStyle style;
     int toolbarHeight = 51;
     bool printEnabled = false;
+    QString viewer = QStringLiteral("iexplore.exe");
 
 private:
     Prompt& m_prompt = scriptedPrompt();

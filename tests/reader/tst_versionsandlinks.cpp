@@ -1,0 +1,120 @@
+#include "fakereaderhost.h"
+#include "fakeviewer.h"
+#include "richtextview.h"
+#include "speedbutton.h"
+#include "testmain.h"
+#include "tformbook.h"
+
+#include <QAction>
+#include <QComboBox>
+
+#include <memory>
+
+class TestVersionsAndLinks : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup() { m_bench.reset(); }
+
+    void versionSwitchKeepsTheVerse();
+    void versionLackingTheBook();
+    void documents_data();
+    void documents();
+
+private:
+    TFormBook* openAt(int book, int chapter, int verse, const QString& version = QStringLiteral("kjv"))
+    {
+        return m_bench->openAt({version, book, chapter, verse});
+    }
+    static void switchTo(TFormBook* reader, const QString& version);
+
+    std::unique_ptr<ReaderWorkbench> m_bench;
+    FakeViewer m_viewer;
+};
+
+void TestVersionsAndLinks::init()
+{
+    m_bench = std::make_unique<ReaderWorkbench>();
+    m_bench->host.viewer = m_viewer.program();
+}
+
+void TestVersionsAndLinks::switchTo(TFormBook* reader, const QString& version)
+{
+    reader->ComboBoxVersion->setCurrentIndex(reader->ComboBoxVersion->findText(version));
+    reader->ComboBoxVersionChange();
+}
+
+void TestVersionsAndLinks::versionSwitchKeepsTheVerse()
+{
+    TFormBook* reader = openAt(43, 3, 16);
+    switchTo(reader, QStringLiteral("ABC"));
+    QCOMPARE(reader->windowTitle(), QStringLiteral("Passage: John 3:16 ABC"));
+    QCOMPARE(reader->RxRichEdit1->firstVisibleLine(), reader->RxRichEdit1->lineOfOffset(reader->verseLineEnd(15)));
+    QCOMPARE(reader->RxSpeedButtonAbout->text(), QStringLiteral("ABC Bible &Info"));
+    QCOMPARE(reader->findChild<QAction*>(QStringLiteral("BibleInfo"))->text(), QStringLiteral("ABC Bible &Info"));
+    QCOMPARE(reader->statusText(0), QStringLiteral("Done"));
+}
+
+void TestVersionsAndLinks::versionLackingTheBook()
+{
+    TFormBook* reader = openAt(1, 1, 2);
+    switchTo(reader, QStringLiteral("ABC"));
+    QCOMPARE(reader->RxRichEdit1->document()->toPlainText(), QStringLiteral("\nGenesis 1\n\n***"));
+    QCOMPARE(reader->ComboBoxChapter->count(), 50);
+    QCOMPARE(reader->ComboBoxVerse->count(), 3);
+    QCOMPARE(reader->windowTitle(), QStringLiteral("Passage: Genesis 1:2 ABC"));
+}
+
+void TestVersionsAndLinks::documents_data()
+{
+    QTest::addColumn<int>("book");
+    QTest::addColumn<int>("chapter");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("marker");
+    QTest::addColumn<QString>("document");
+
+    QTest::newRow("version information") << 43 << 3 << QStringLiteral("BibleInfo") << QString()
+                                         << QStringLiteral("kjvbible.htm");
+    QTest::newRow("version information, button")
+        << 43 << 3 << QStringLiteral("RxSpeedButtonAbout") << QString() << QStringLiteral("kjvbible.htm");
+    QTest::newRow("concise commentary: stem and chapter")
+        << 43 << 3 << QStringLiteral("MHCCommentary") << QString() << QStringLiteral("mhc/B43.htm#3");
+    QTest::newRow("whole commentary missing")
+        << 43 << 3 << QStringLiteral("MHWCommentary") << QString() << QStringLiteral("MHCW/GETMHCW.HTM");
+    QTest::newRow("whole commentary, chapter 003")
+        << 43 << 3 << QStringLiteral("MHWCommentary") << QStringLiteral("MHCW/MHC00000.HTM")
+        << QStringLiteral("MHCW/MHC43003.htm");
+    QTest::newRow("whole commentary, chapter 050")
+        << 1 << 50 << QStringLiteral("RxSpeedButtonMHCW") << QStringLiteral("MHCW/MHC00000.HTM")
+        << QStringLiteral("MHCW/MHC01050.htm");
+    QTest::newRow("whole commentary, chapter 119")
+        << 19 << 119 << QStringLiteral("MHWCommentary") << QStringLiteral("MHCW/MHC00000.HTM")
+        << QStringLiteral("MHCW/MHC19119.htm");
+    QTest::newRow("third commentary missing")
+        << 19 << 119 << QStringLiteral("JFBCommentary") << QString() << QStringLiteral("jfb/getjfb.htm");
+    QTest::newRow("third commentary installed") << 43 << 3 << QStringLiteral("RxSpeedButtonJFB")
+                                                << QStringLiteral("jfb/jfb00.htm") << QStringLiteral("jfb/J43.htm#3");
+}
+
+void TestVersionsAndLinks::documents()
+{
+    QFETCH(int, book);
+    QFETCH(int, chapter);
+    QFETCH(QString, command);
+    QFETCH(QString, marker);
+    QFETCH(QString, document);
+
+    if (!marker.isEmpty())
+        m_bench->host.fixture.writeFile(marker);
+    TFormBook* reader = openAt(book, chapter, 1);
+    if (auto* button = reader->findChild<SpeedButton*>(command))
+        button->click();
+    else
+        reader->findChild<QAction*>(command)->trigger();
+    QCOMPARE(m_viewer.takeArguments(),
+             QStringList{QStringLiteral("file://") + m_bench->host.fixture.filePath(document)});
+}
+
+VELLAMOR_TEST_MAIN(TestVersionsAndLinks)
+#include "tst_versionsandlinks.moc"

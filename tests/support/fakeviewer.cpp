@@ -1,0 +1,43 @@
+#include "fakeviewer.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
+
+FakeViewer::FakeViewer()
+{
+    QFile script(program());
+    script.open(QIODevice::WriteOnly);
+    // Written under another name and renamed, so a reader never sees half a record.
+    script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" \"" + recordPath().toLocal8Bit() +
+                 "\"\n");
+    script.close();
+    QFile::setPermissions(program(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+QString FakeViewer::program() const
+{
+    return m_dir.filePath(QStringLiteral("fake viewer"));
+}
+
+QString FakeViewer::recordPath() const
+{
+    return m_dir.filePath(QStringLiteral("arguments"));
+}
+
+QStringList FakeViewer::takeArguments()
+{
+    QDeadlineTimer deadline(5000);
+    while (!QFile::exists(recordPath()) && !deadline.hasExpired()) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    QFile record(recordPath());
+    if (!record.open(QIODevice::ReadOnly))
+        return {};
+    QStringList arguments = QString::fromLocal8Bit(record.readAll()).split(QLatin1Char('\n'));
+    arguments.removeLast(); // after the last line end
+    record.remove();
+    return arguments;
+}

@@ -9,6 +9,7 @@
 #include "tablerewrite.h"
 #include "tformabout.h"
 #include "tformbook.h"
+#include "tformebd.h"
 #include "tformoptions.h"
 #include "viewerlauncher.h"
 
@@ -315,14 +316,15 @@ void TFormMain::Find1Click()
         PendingRef.version = reader->ComboBoxVersion->currentText();
 }
 
-// The options dialog, the About window and the dictionary window come with
-// their own windows.
+// The options dialog and the About window come with their own work.
 void TFormMain::Options1Click()
 {}
 void TFormMain::About1Click()
 {}
 void TFormMain::EastonsBibleDictionary1Click()
-{}
+{
+    TFormebd::open(*this, *m_mdiArea);
+}
 
 void TFormMain::OpenDocument(const QString& name)
 {

@@ -11,6 +11,7 @@
 #include "rtfwriter.h"
 #include "speedbutton.h"
 #include "splitterbar.h"
+#include "tformebd.h"
 #include "viewerlauncher.h"
 
 #include <QAction>
@@ -20,12 +21,14 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QStatusBar>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -126,6 +129,15 @@ TFormBook::TFormBook(ReaderHost& host, QWidget* parent)
     Tablebible.setIndexFieldNames(QStringLiteral("Book;Chapter;Verse"));
     Tablebible.setReadOnly(true);
     Tablebible.open();
+}
+
+// The dictionary windows this reader opened go with it.
+TFormBook::~TFormBook()
+{
+    for (const QPointer<QWidget>& dictionary : std::as_const(m_dictionaries)) {
+        if (dictionary && dictionary->parentWidget())
+            dictionary->parentWidget()->close();
+    }
 }
 
 QWidget* TFormBook::createPanelTop()
@@ -715,6 +727,17 @@ QString TFormBook::commentaryPath(const QString& marker, const QString& document
     return m_host.programDirectory().exists(marker) ? document : fallback;
 }
 
-// Opens a dictionary window on the selected word once the dictionary window exists.
+// The heading and the verse lines give the selected text; the blank lines and the
+// closing "***" give an empty search.
 void TFormBook::LookUpWord1Click()
-{}
+{
+    auto* subWindow = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!subWindow || !subWindow->mdiArea())
+        return;
+    TFormebd* dictionary = TFormebd::open(m_host, *subWindow->mdiArea());
+    m_dictionaries.append(dictionary);
+    const int line = RxRichEdit1->lineOfOffset(RxRichEdit1->caretOffset());
+    const int lines = RxRichEdit1->lineCount();
+    const bool inText = line == 1 || (line > 2 && line < lines - 1);
+    dictionary->Edit1->setText(inText ? RxRichEdit1->textCursor().selection().toPlainText() : QString());
+}

@@ -2,6 +2,7 @@
 
 #include "table.h"
 
+#include <QPointer>
 #include <QVector>
 #include <QWidget>
 
@@ -29,6 +30,7 @@ public:
     static TFormBook* open(ReaderHost& host, QMdiArea& area);
 
     explicit TFormBook(ReaderHost& host, QWidget* parent = nullptr);
+    ~TFormBook() override;
 
     // The opening sequence: versions, style, position from the pending passage.
     void FormCreate();
@@ -60,7 +62,7 @@ public:
     void RxSpeedButtonMHCClick();
     void RxSpeedButtonMHCWClick();
     void RxSpeedButtonJFBClick();
-    // The dictionary look-up comes with the dictionary window.
+    // A new dictionary window, owned by this one, searching the selected text.
     void LookUpWord1Click();
 
     QString statusText(int panel) const;
@@ -117,6 +119,7 @@ private:
     Table TableVerses;
     QLabel* m_statusPanels[3] = {};
     QList<SpeedButton*> m_buttons;
+    QList<QPointer<QWidget>> m_dictionaries;
 
     // Entry i is the offset just after the line of verse i; entry 0 the caret
     // offset the tracker saw last. Grows with the chapter.

@@ -4,9 +4,13 @@
 #include "speedbutton.h"
 #include "testmain.h"
 #include "tformbook.h"
+#include "tformebd.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include <memory>
 
@@ -21,6 +25,9 @@ private Q_SLOTS:
     void versionLackingTheBook();
     void documents_data();
     void documents();
+    void lookUpSearchesTheSelection_data();
+    void lookUpSearchesTheSelection();
+    void dictionariesCloseWithTheirReader();
 
 private:
     TFormBook* openAt(int book, int chapter, int verse, const QString& version = QStringLiteral("kjv"))
@@ -114,6 +121,48 @@ void TestVersionsAndLinks::documents()
         reader->findChild<QAction*>(command)->trigger();
     QCOMPARE(m_viewer.takeArguments(),
              QStringList{QStringLiteral("file://") + m_bench->host.fixture.filePath(document)});
+}
+
+void TestVersionsAndLinks::lookUpSearchesTheSelection_data()
+{
+    QTest::addColumn<QString>("selected"); // empty: the caret alone, in a verse
+    QTest::addColumn<QString>("search");
+
+    QTest::newRow("a word of a verse") << QStringLiteral("God so") << QStringLiteral("God so");
+    QTest::newRow("the book name in the heading") << QStringLiteral("John") << QStringLiteral("John");
+    QTest::newRow("a word on the last verse's line") << QStringLiteral("narrow") << QStringLiteral("narrow");
+    QTest::newRow("the closing line") << QStringLiteral("***") << QString();
+    QTest::newRow("nothing selected") << QString() << QString();
+}
+
+void TestVersionsAndLinks::lookUpSearchesTheSelection()
+{
+    QFETCH(QString, selected);
+    QFETCH(QString, search);
+
+    TFormBook* reader = openAt(43, 3, 1);
+    const QString text = reader->RxRichEdit1->document()->toPlainText();
+    // "narrow" is taken from the last verse's line, the rest where they first stand.
+    const int start =
+        selected == QLatin1String("narrow") ? int(text.lastIndexOf(selected)) : int(text.indexOf(selected));
+    if (selected.isEmpty())
+        reader->RxRichEdit1->setCaretOffset(reader->verseLineEnd(5) + 3);
+    else
+        reader->RxRichEdit1->select(start, int(selected.size()));
+    reader->findChild<QAction*>(QStringLiteral("EastonsBibleDictionaryLookup1"))->trigger();
+    auto* dictionary = qobject_cast<TFormebd*>(m_bench->area.currentSubWindow()->widget());
+    QVERIFY(dictionary);
+    QCOMPARE(dictionary->Edit1->text(), search);
+}
+
+void TestVersionsAndLinks::dictionariesCloseWithTheirReader()
+{
+    TFormBook* reader = openAt(43, 3, 1);
+    reader->RxSpeedButtonEBD->click();
+    reader->LookUpWord1Click();
+    QCOMPARE(m_bench->area.subWindowList().size(), 3);
+    qobject_cast<QMdiSubWindow*>(reader->parentWidget())->close();
+    QTRY_COMPARE(m_bench->area.subWindowList().size(), 0);
 }
 
 VELLAMOR_TEST_MAIN(TestVersionsAndLinks)

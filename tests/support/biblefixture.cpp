@@ -63,6 +63,15 @@ BibleFixture::BibleFixture()
                 books, {QStringLiteral("CREATE INDEX IDX_BookAbbr ON Chapters (BookAbbr COLLATE NOCASE)")});
     createTable(QStringLiteral("Verses.db"), QStringLiteral("Book INTEGER, Chapter INTEGER, VerseCount INTEGER"),
                 verseCounts);
+    createTable(QStringLiteral("ebd.db"), QStringLiteral("Word TEXT, Link TEXT"),
+                {{QStringLiteral("ZION"), QStringLiteral("zion.htm")},
+                 {QStringLiteral("AARON"), QStringLiteral("aaron.htm")},
+                 {QStringLiteral("ABEL"), QStringLiteral("abel.htm")},
+                 {QStringLiteral("BABEL"), QStringLiteral("babel.htm")},
+                 {QStringLiteral("GRACE"), QStringLiteral("grace.htm")},
+                 {QStringLiteral("JOHN'S DISCIPLES"), QStringLiteral("johns-disciples.htm")},
+                 {QStringLiteral("NICODEMUS"), QStringLiteral("nicodemus.htm")},
+                 {QStringLiteral("Abba"), QStringLiteral("abba.htm")}});
     createTable(QStringLiteral("settings.db"),
                 QStringLiteral("\"Order\" INTEGER, version TEXT, book INTEGER, chapter INTEGER, verse INTEGER, "
                                "top INTEGER, \"left\" INTEGER, height INTEGER, width INTEGER"));

@@ -1,0 +1,146 @@
+#include "tformebd.h"
+
+#include "busycursor.h"
+#include "dictionaryhost.h"
+#include "viewerlauncher.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStringListModel>
+#include <QVBoxLayout>
+
+namespace {
+
+// Only the 26 basic Latin letters change; every other character stays as typed.
+QString basicLatinUpper(const QString& text)
+{
+    QString upper = text;
+    for (QChar& c : upper) {
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 'a' + 'A');
+    }
+    return upper;
+}
+
+QLabel* wrappedLabel(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+TFormebd* TFormebd::open(DictionaryHost& host, QMdiArea& area)
+{
+    auto* dictionary = new TFormebd(host);
+    QMdiSubWindow* window = area.addSubWindow(dictionary);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->resize(309, 329);
+    connect(window, &QMdiSubWindow::aboutToActivate, dictionary, &TFormebd::FormActivate);
+    const QRect free = area.viewport()->rect();
+    window->move(std::max(0, (free.width() - window->width()) / 2),
+                 std::max(0, (free.height() - window->height()) / 2));
+    window->show();
+    area.setActiveSubWindow(window);
+    dictionary->Edit1->setFocus();
+    return dictionary;
+}
+
+TFormebd::TFormebd(DictionaryHost& host, QWidget* parent)
+    : QWidget(parent)
+    , m_host(host)
+    , Queryebd(host.programDirectory())
+{
+    setObjectName(QStringLiteral("TFormebd"));
+    setWindowTitle(QStringLiteral("Easton's Bible Dictionary"));
+
+    auto* Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedHeight(77);
+    auto* top = new QVBoxLayout(Panel1);
+    top->setContentsMargins(5, 5, 5, 5);
+    top->setSpacing(2);
+    top->addWidget(wrappedLabel(QStringLiteral("Label1"),
+                                QStringLiteral("Type in the first few letters of the word you are looking for:"),
+                                Panel1));
+    auto* searchRow = new QHBoxLayout;
+    searchRow->addWidget(wrappedLabel(QStringLiteral("Label3"), QStringLiteral("Search for:"), Panel1));
+    Edit1 = new QLineEdit(Panel1);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    searchRow->addWidget(Edit1, 1);
+    top->addLayout(searchRow);
+    top->addWidget(wrappedLabel(QStringLiteral("Label2"),
+                                QStringLiteral("Double-click an entry below to display its definition."), Panel1));
+
+    RxDBLookupList1 = new QListView(this);
+    RxDBLookupList1->setObjectName(QStringLiteral("RxDBLookupList1"));
+    RxDBLookupList1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    RxDBLookupList1->setUniformItemSizes(true);
+    m_words = new QStringListModel(this);
+    RxDBLookupList1->setModel(m_words);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Panel1);
+    auto* Panel2 = new QVBoxLayout;
+    Panel2->setContentsMargins(5, 5, 5, 5);
+    Panel2->addWidget(RxDBLookupList1);
+    layout->addLayout(Panel2, 1);
+
+    connect(Edit1, &QLineEdit::textChanged, this, &TFormebd::Edit1Change);
+    connect(RxDBLookupList1, &QListView::doubleClicked, this, &TFormebd::RxDBLookupList1DblClick);
+    Edit1Change();
+}
+
+// The typed text reaches the statement only as a bound value: a quote in it is
+// just a character, while "%" and "_" still match any run and any one character.
+void TFormebd::Edit1Change()
+{
+    Queryebd.close();
+    m_words->setStringList({});
+    m_links.clear();
+    Queryebd.sql() = QStringList{QStringLiteral("select * from ebd.db"),
+                                 QStringLiteral("where upper(word) like :pattern"), QStringLiteral("order by word")};
+    Queryebd.bindValue(QStringLiteral(":pattern"),
+                       QLatin1Char('%') + basicLatinUpper(Edit1->text()) + QLatin1Char('%'));
+    Queryebd.open();
+    fillList();
+}
+
+void TFormebd::fillList()
+{
+    QStringList words;
+    for (Queryebd.first(); !Queryebd.eof(); Queryebd.next()) {
+        words << Queryebd.field(QStringLiteral("word")).asText();
+        m_links << Queryebd.field(QStringLiteral("link")).asText();
+    }
+    m_words->setStringList(words);
+    if (!words.isEmpty())
+        RxDBLookupList1->setCurrentIndex(m_words->index(0));
+}
+
+void TFormebd::RxDBLookupList1DblClick()
+{
+    const int row = RxDBLookupList1->currentIndex().row();
+    if (row < 0 || row >= m_links.size() || m_links.at(row).isEmpty())
+        return;
+    BusyCursor busy;
+    ViewerLauncher::open(m_host.viewerProgram(),
+                         m_host.programDirectory().resolve(QStringLiteral("ebd\\") + m_links.at(row)));
+}
+
+void TFormebd::FormActivate()
+{
+    m_host.setPrintChapterEnabled(false);
+}
+
+QStringList TFormebd::words() const
+{
+    return m_words->stringList();
+}

@@ -1,0 +1,142 @@
+#include "biblefixture.h"
+#include "dataerror.h"
+#include "dictionaryhost.h"
+#include "fakeviewer.h"
+#include "testmain.h"
+#include "tformebd.h"
+
+#include <QLineEdit>
+#include <QListView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <memory>
+
+namespace {
+
+class FakeDictionaryHost : public DictionaryHost {
+public:
+    ProgramDirectory programDirectory() const override { return fixture.programDirectory(); }
+    QString viewerProgram() const override { return viewer.program(); }
+    void setPrintChapterEnabled(bool enabled) override { printEnabled = enabled; }
+
+    BibleFixture fixture;
+    FakeViewer viewer;
+    bool printEnabled = true;
+};
+
+} // namespace
+
+class TestTFormebd : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void narrowing_data();
+    void narrowing();
+    void typingNarrowsAndDeletingWidens();
+    void doubleClickOpensTheArticle();
+    void doubleClickOnAnEmptyListDoesNothing();
+    void activationDisablesPrintChapter();
+    void missingTableFailsCreation();
+
+private:
+    std::unique_ptr<FakeDictionaryHost> m_host;
+    std::unique_ptr<QMdiArea> m_area;
+};
+
+void TestTFormebd::init()
+{
+    m_host = std::make_unique<FakeDictionaryHost>();
+    m_area = std::make_unique<QMdiArea>();
+    m_area->resize(800, 600);
+    m_area->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_area.get()));
+}
+
+void TestTFormebd::cleanup()
+{
+    m_area.reset();
+    m_host.reset();
+}
+
+void TestTFormebd::narrowing_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("words");
+
+    QTest::newRow("empty: every entry in headword order")
+        << QString()
+        << QStringList{QStringLiteral("AARON"),     QStringLiteral("ABEL"),  QStringLiteral("Abba"),
+                       QStringLiteral("BABEL"),     QStringLiteral("GRACE"), QStringLiteral("JOHN'S DISCIPLES"),
+                       QStringLiteral("NICODEMUS"), QStringLiteral("ZION")};
+    QTest::newRow("anywhere in the headword, in capitals")
+        << QStringLiteral("ab") << QStringList{QStringLiteral("ABEL"), QStringLiteral("Abba"), QStringLiteral("BABEL")};
+    QTest::newRow("no match") << QStringLiteral("xyz") << QStringList{};
+    QTest::newRow("a quote is only a character")
+        << QStringLiteral("n's") << QStringList{QStringLiteral("JOHN'S DISCIPLES")};
+    QTest::newRow("underscore stands for one character")
+        << QStringLiteral("b_l") << QStringList{QStringLiteral("ABEL"), QStringLiteral("BABEL")};
+    QTest::newRow("only basic Latin letters change case") << QStringLiteral("\u00e9") << QStringList{};
+}
+
+void TestTFormebd::narrowing()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, words);
+
+    TFormebd* dictionary = TFormebd::open(*m_host, *m_area);
+    dictionary->Edit1->setText(typed);
+    QCOMPARE(dictionary->words(), words);
+    QCOMPARE(dictionary->RxDBLookupList1->currentIndex().row(), words.isEmpty() ? -1 : 0);
+}
+
+void TestTFormebd::typingNarrowsAndDeletingWidens()
+{
+    TFormebd* dictionary = TFormebd::open(*m_host, *m_area);
+    QTest::keyClicks(dictionary->Edit1, QStringLiteral("a"));
+    const QStringList withA = dictionary->words();
+    QCOMPARE(withA.size(), 5);
+    QTest::keyClicks(dictionary->Edit1, QStringLiteral("b"));
+    QCOMPARE(dictionary->words().size(), 3);
+    QTest::keyClick(dictionary->Edit1, Qt::Key_Backspace);
+    QCOMPARE(dictionary->words(), withA);
+}
+
+void TestTFormebd::doubleClickOpensTheArticle()
+{
+    TFormebd* dictionary = TFormebd::open(*m_host, *m_area);
+    dictionary->Edit1->setText(QStringLiteral("ab"));
+    dictionary->RxDBLookupList1->setCurrentIndex(dictionary->RxDBLookupList1->model()->index(1, 0));
+    dictionary->RxDBLookupList1DblClick();
+    QCOMPARE(m_host->viewer.takeArguments(),
+             QStringList{QStringLiteral("file://") + m_host->fixture.filePath(QStringLiteral("ebd/abba.htm"))});
+}
+
+void TestTFormebd::doubleClickOnAnEmptyListDoesNothing()
+{
+    TFormebd* dictionary = TFormebd::open(*m_host, *m_area);
+    dictionary->Edit1->setText(QStringLiteral("xyz"));
+    dictionary->RxDBLookupList1DblClick();
+    dictionary->Edit1->clear();
+    QCOMPARE(dictionary->words().size(), 8);
+}
+
+void TestTFormebd::activationDisablesPrintChapter()
+{
+    TFormebd* dictionary = TFormebd::open(*m_host, *m_area);
+    QVERIFY(!m_host->printEnabled);
+    QCOMPARE(dictionary->windowTitle(), QStringLiteral("Easton's Bible Dictionary"));
+    QCOMPARE(qobject_cast<QMdiSubWindow*>(dictionary->parentWidget())->size(), QSize(309, 329));
+}
+
+void TestTFormebd::missingTableFailsCreation()
+{
+    QFile::remove(m_host->fixture.filePath(QStringLiteral("ebd.db")));
+    QVERIFY_THROWS_EXCEPTION(DataError, std::make_unique<TFormebd>(*m_host));
+}
+
+VELLAMOR_TEST_MAIN(TestTFormebd)
+#include "tst_tformebd.moc"

@@ -61,7 +61,7 @@ TFormebd::TFormebd(DictionaryHost& host, QWidget* parent)
 
     auto* Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFixedHeight(77);
+    Panel1->setMinimumHeight(77); // and taller where the wrapped labels need it
     auto* top = new QVBoxLayout(Panel1);
     top->setContentsMargins(5, 5, 5, 5);
     top->setSpacing(2);

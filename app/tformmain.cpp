@@ -11,6 +11,7 @@
 #include "tformbook.h"
 #include "tformebd.h"
 #include "tformoptions.h"
+#include "tformsearch.h"
 #include "viewerlauncher.h"
 
 #include <QAction>
@@ -309,11 +310,12 @@ void TFormMain::SelectAll1Click()
         reader->SelectAll();
 }
 
-// The search window comes with the verse search; it takes its version from PendingRef.
+// A new search window each time; it offers the version of the active reader.
 void TFormMain::Find1Click()
 {
     if (const TFormBook* reader = activeReader())
         PendingRef.version = reader->ComboBoxVersion->currentText();
+    TFormSearch::open(*this, *m_mdiArea);
 }
 
 // The options dialog and the About window come with their own work.

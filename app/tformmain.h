@@ -3,6 +3,7 @@
 #include "displaystyle.h"
 #include "programdirectory.h"
 #include "readerhost.h"
+#include "searchhost.h"
 #include "settingsstore.h"
 #include "table.h"
 #include "verseref.h"
@@ -22,7 +23,7 @@ class TFormOptions;
 
 // The main window: the frame of every reader window, the start-up sequence, the
 // hand-off poll and the saved window list.
-class TFormMain : public QMainWindow, public ReaderHost {
+class TFormMain : public QMainWindow, public ReaderHost, public SearchHost {
     Q_OBJECT
 
 public:
@@ -68,6 +69,7 @@ public:
     int readerToolbarHeight() const override { return Labelbooktoolbarheight; }
     void setReaderToolbarHeight(int height) override { Labelbooktoolbarheight = height; }
     void setPrintChapterEnabled(bool enabled) override;
+    void requestOpenBook() override { OpenBookRequested = true; }
 
     QMdiArea* mdiArea() const { return m_mdiArea; }
 

@@ -12,11 +12,11 @@
 #include "speedbutton.h"
 #include "splitterbar.h"
 #include "tformebd.h"
+#include "versions.h"
 #include "viewerlauncher.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -37,7 +37,6 @@
 namespace {
 
 constexpr int MinimumVerseSlots = 177;
-const QString BibleSuffix = QStringLiteral("bible.db");
 
 // An index outside the list leaves it with no selection and no text.
 void selectIndex(QComboBox* list, int index)
@@ -285,25 +284,12 @@ void TFormBook::setStatus(const QString& first, const QString& second, const QSt
     m_statusPanels[2]->setText(third);
 }
 
-QStringList TFormBook::installedVersions() const
-{
-    const QDir dir(m_host.programDirectory().path());
-    const QStringList files = dir.entryList({QLatin1Char('*') + BibleSuffix},
-                                            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    QStringList codes;
-    for (const QString& file : files)
-        codes << file.left(file.size() - BibleSuffix.size());
-    std::sort(codes.begin(), codes.end(),
-              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    return codes;
-}
-
 void TFormBook::FormCreate()
 {
     VerseRef& pending = m_host.pendingRef();
     PanelToolbar->setFixedHeight(m_host.readerToolbarHeight());
 
-    ComboBoxVersion->addItems(installedVersions());
+    ComboBoxVersion->addItems(installedVersions(m_host.programDirectory()));
     ComboBoxVersion->setCurrentIndex(
         std::max(0, int(ComboBoxVersion->findText(pending.version, Qt::MatchExactly | Qt::MatchCaseSensitive))));
 
@@ -339,7 +325,7 @@ void TFormBook::BibleLoad()
     try {
         const QString version = ComboBoxVersion->currentText();
         Tablebible.close();
-        Tablebible.setTableName(version + BibleSuffix);
+        Tablebible.setTableName(versionTableName(version));
         Tablebible.open();
         const QString caption = version + QStringLiteral(" Bible &Info");
         const QString hint = QStringLiteral("More Information about the ") + version + QStringLiteral(" Bible");

@@ -98,7 +98,6 @@ private:
                                   const QIcon& picture, void (TFormBook::*handler)());
     void createPopupMenu();
     QStatusBar* createStatusBar();
-    QStringList installedVersions() const;
     void applyBaseStyle();
     void loadChapterText();
     void addVerseLines();

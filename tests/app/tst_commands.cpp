@@ -1,19 +1,24 @@
 #include "biblefixture.h"
 #include "fakeviewer.h"
 #include "richtextview.h"
+#include "searchresultsmodel.h"
 #include "speedbutton.h"
 #include "testmain.h"
 #include "tformbook.h"
 #include "tformmain.h"
+#include "tformsearch.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 #include <QToolBar>
 
@@ -36,6 +41,7 @@ private Q_SLOTS:
     void openBookTimerServesRequests();
     void printChapterEnabledByChildren();
     void copyShortcutWorksAnywhereInTheReader();
+    void findOpensSearchWindowsThatOpenResults();
     void referenceDocuments_data();
     void referenceDocuments();
 
@@ -257,6 +263,26 @@ void TestCommands::copyShortcutWorksAnywhereInTheReader()
         QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("16"));
     }
+}
+
+void TestCommands::findOpensSearchWindowsThatOpenResults()
+{
+    openReader({QStringLiteral("ABC"), 43, 3, 16});
+    m_main->Find1Click();
+    auto* search = qobject_cast<TFormSearch*>(m_main->mdiArea()->currentSubWindow()->widget());
+    QVERIFY(search);
+    QCOMPARE(search->ComboBoxVersion->currentText(), QStringLiteral("ABC"));
+    QVERIFY(!m_main->Print1->isEnabled());
+    m_main->findChild<SpeedButton*>(QStringLiteral("Search"))->click();
+    QCOMPARE(childCount(), 3);
+
+    search->Edit1->setText(QStringLiteral("loved"));
+    search->BtnSearch->click();
+    search->StringGridResults->setCurrentIndex(search->results()->index(0, 0));
+    search->StringGridResultsDblClick();
+    QVERIFY(m_main->OpenBookRequested);
+    m_main->TimerOpenBookTimer();
+    QCOMPARE(m_main->mdiArea()->currentSubWindow()->widget()->windowTitle(), QStringLiteral("Passage: John 3:16 ABC"));
 }
 
 void TestCommands::referenceDocuments_data()

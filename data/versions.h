@@ -1,0 +1,13 @@
+#pragma once
+
+#include "programdirectory.h"
+
+#include <QStringList>
+
+// The codes of the versions installed in the program directory: every entry named
+// "*bible.db" in any letter case, hidden ones included, less those 8 characters,
+// sorted alphabetically without regard to case.
+QStringList installedVersions(const ProgramDirectory& directory);
+
+// The table file of a version.
+QString versionTableName(const QString& code);

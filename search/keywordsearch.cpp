@@ -1,0 +1,66 @@
+#include "keywordsearch.h"
+
+#include "dataerror.h"
+#include "versions.h"
+
+namespace {
+
+QString basicLatin(const QString& text, bool upper)
+{
+    QString result = text;
+    const char from = upper ? 'a' : 'A';
+    for (QChar& c : result) {
+        if (c.unicode() >= from && c.unicode() <= from + 25)
+            c = QChar(c.unicode() + (upper ? 'A' - 'a' : 'a' - 'A'));
+    }
+    return result;
+}
+
+} // namespace
+
+bool isUsedKeyword(const QString& keyword)
+{
+    return !keyword.isEmpty() && keyword != QLatin1String(" ");
+}
+
+QStringList caseForms(const QString& keyword)
+{
+    const QString capital = basicLatin(keyword, true);
+    const QString small = basicLatin(keyword, false);
+    return {capital, small, capital.left(1) + small.mid(1)};
+}
+
+std::optional<KeywordSearch> keywordSearch(const QString& version, const QStringList& keywords, bool all)
+{
+    QStringList used;
+    for (const QString& keyword : keywords) {
+        if (isUsedKeyword(keyword))
+            used << keyword;
+    }
+    if (used.isEmpty())
+        return std::nullopt;
+    // The code names a file; a quote in it would end the name early.
+    if (version.contains(QLatin1Char('"')))
+        throw DataError(QStringLiteral("Table does not exist. File: %1").arg(versionTableName(version)));
+
+    const QString conjunction = all ? QStringLiteral("and") : QStringLiteral("or");
+    KeywordSearch search;
+    search.lines << QStringLiteral("select bible.*, chapters.\"bookname\" from \"%1\" bible, chapters.db chapters")
+                        .arg(versionTableName(version))
+                 << QStringLiteral("where") << QStringLiteral("bible.\"book\"=chapters.\"book\"")
+                 << QStringLiteral("and (");
+    for (int k = 0; k < used.size(); ++k) {
+        const QStringList forms = caseForms(used.at(k));
+        const QStringList openers{QStringLiteral("("), QStringLiteral(" "), QStringLiteral(" ")};
+        const QStringList closers{QStringLiteral(" or"), QStringLiteral(" or"), QStringLiteral(")")};
+        for (int form = 0; form < 3; ++form) {
+            const QString name = QStringLiteral(":k%1f%2").arg(k).arg(form);
+            search.lines << openers.at(form) + QStringLiteral("bible.\"scripture text\" like ") + name +
+                                closers.at(form);
+            search.bindings.insert(name, QLatin1Char('%') + forms.at(form) + QLatin1Char('%'));
+        }
+        search.lines << conjunction;
+    }
+    search.lines << (all ? QStringLiteral("1=1)") : QStringLiteral("1=0)"));
+    return search;
+}

@@ -1,0 +1,260 @@
+#include "tformsearch.h"
+
+#include "busycursor.h"
+#include "keywordsearch.h"
+#include "searchhost.h"
+#include "searchresultsmodel.h"
+#include "versions.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int FixedColumnWidths[] = {45, 90, 25, 25};
+
+QString found(int verses)
+{
+    return QStringLiteral("%1 Verse(s) Found").arg(verses);
+}
+
+} // namespace
+
+TFormSearch* TFormSearch::open(SearchHost& host, QMdiArea& area)
+{
+    auto* search = new TFormSearch(host);
+    QMdiSubWindow* window = area.addSubWindow(search);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->resize(588, 348);
+    connect(window, &QMdiSubWindow::aboutToActivate, search, &TFormSearch::FormActivate);
+    const QRect free = area.viewport()->rect();
+    window->move(std::max(0, (free.width() - window->width()) / 2),
+                 std::max(0, (free.height() - window->height()) / 2));
+    window->show();
+    area.setActiveSubWindow(window);
+    search->Edit1->setFocus();
+    return search;
+}
+
+TFormSearch::TFormSearch(SearchHost& host, QWidget* parent)
+    : QWidget(parent)
+    , m_host(host)
+    , QueryBible(host.programDirectory())
+{
+    setObjectName(QStringLiteral("TFormSearch"));
+    setWindowTitle(QStringLiteral("Find Verses"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(createPanel1());
+    createGrid();
+    layout->addWidget(Panel2, 1);
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    m_status = new QLabel(found(0), StatusBar1);
+    m_status->setFixedWidth(100);
+    StatusBar1->addWidget(m_status);
+    layout->addWidget(StatusBar1);
+
+    const QList<QWidget*> keyboardOrder{ComboBoxVersion,     Edit1,    Edit2, Edit3, Edit4, Edit5,
+                                        ComboBoxconjunction, BtnSearch};
+    for (int i = 1; i < keyboardOrder.size(); ++i)
+        setTabOrder(keyboardOrder.at(i - 1), keyboardOrder.at(i));
+    FormCreate();
+}
+
+QWidget* TFormSearch::createPanel1()
+{
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setFixedHeight(85);
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(5, 5, 5, 0);
+    grid->setVerticalSpacing(4);
+
+    ComboBoxVersion = new QComboBox(panel);
+    ComboBoxVersion->setObjectName(QStringLiteral("ComboBoxVersion"));
+    ComboBoxVersion->setMaxVisibleItems(10);
+    grid->addWidget(new QLabel(QStringLiteral("Version:"), panel), 0, 0);
+    grid->addWidget(ComboBoxVersion, 0, 1);
+
+    auto* words = new QHBoxLayout;
+    words->addWidget(new QLabel(QStringLiteral("Keywords:"), panel));
+    QLineEdit** edits[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5};
+    for (int i = 0; i < 5; ++i) {
+        *edits[i] = new QLineEdit(panel);
+        (*edits[i])->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
+        // Enter in any field starts the search, as the default button would.
+        connect(*edits[i], &QLineEdit::returnPressed, this, &TFormSearch::BtnSearchClick);
+        words->addWidget(*edits[i], 1);
+    }
+    grid->addLayout(words, 0, 2);
+
+    auto* sentence = new QHBoxLayout;
+    sentence->addWidget(new QLabel(QStringLiteral("Find all verses that contain"), panel));
+    ComboBoxconjunction = new QComboBox(panel);
+    ComboBoxconjunction->setObjectName(QStringLiteral("ComboBoxconjunction"));
+    ComboBoxconjunction->addItems({QStringLiteral("all"), QStringLiteral("any")});
+    sentence->addWidget(ComboBoxconjunction);
+    sentence->addWidget(new QLabel(QStringLiteral("of these words."), panel));
+    sentence->addStretch();
+    BtnSearch = new QPushButton(QStringLiteral("&Start Search"), panel);
+    BtnSearch->setObjectName(QStringLiteral("BtnSearch"));
+    BtnSearch->setDefault(true);
+    connect(BtnSearch, &QPushButton::clicked, this, &TFormSearch::BtnSearchClick);
+    sentence->addWidget(BtnSearch);
+    grid->addLayout(sentence, 1, 0, 1, 3);
+
+    auto* Panel3 = new QLabel(QStringLiteral("Double-click a verse below to view it in context."), panel);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    grid->addWidget(Panel3, 2, 0, 1, 3);
+    return panel;
+}
+
+void TFormSearch::createGrid()
+{
+    Panel2 = new QWidget(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->installEventFilter(this);
+    auto* layout = new QVBoxLayout(Panel2);
+    layout->setContentsMargins(0, 0, 0, 0);
+    StringGridResults = new QTableView(Panel2);
+    StringGridResults->setObjectName(QStringLiteral("StringGridResults"));
+    m_results = new SearchResultsModel(this);
+    StringGridResults->setModel(m_results);
+    StringGridResults->verticalHeader()->hide();
+    StringGridResults->verticalHeader()->setDefaultSectionSize(16);
+    StringGridResults->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    StringGridResults->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    StringGridResults->horizontalHeader()->setMinimumSectionSize(10); // "Ch" and "Vs" are 25 pixels wide
+    StringGridResults->setShowGrid(false);
+    StringGridResults->setWordWrap(false);
+    StringGridResults->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGridResults->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    StringGridResults->setTabKeyNavigation(true);
+    layout->addWidget(StringGridResults);
+
+    connect(StringGridResults->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid())
+                    StringGridResultsSelectCell(current.row() + 1);
+            });
+    // A double-click that lands on no cell still opens the row selected last.
+    StringGridResults->viewport()->installEventFilter(this);
+    StringGridResults->horizontalHeader()->viewport()->installEventFilter(this);
+}
+
+void TFormSearch::FormCreate()
+{
+    for (int column = 0; column < 4; ++column)
+        StringGridResults->setColumnWidth(column, FixedColumnWidths[column]);
+    Panel2Resize();
+    ComboBoxVersion->addItems(installedVersions(m_host.programDirectory()));
+    const int match =
+        int(ComboBoxVersion->findText(m_host.pendingRef().version, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    ComboBoxVersion->setCurrentIndex(std::max(0, match));
+    ComboBoxconjunction->setCurrentIndex(0);
+}
+
+bool TFormSearch::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Panel2 && event->type() == QEvent::Resize)
+        Panel2Resize();
+    else if (event->type() == QEvent::MouseButtonDblClick && watched != Panel2)
+        StringGridResultsDblClick();
+    return QWidget::eventFilter(watched, event);
+}
+
+// The text column takes what the other four leave of the panel, less 25 pixels.
+void TFormSearch::Panel2Resize()
+{
+    int others = 0;
+    for (int column = 0; column < 4; ++column)
+        others += StringGridResults->columnWidth(column);
+    StringGridResults->setColumnWidth(4, std::max(0, Panel2->width() - others - 25));
+}
+
+void TFormSearch::FormActivate()
+{
+    m_host.setPrintChapterEnabled(false);
+}
+
+QStringList TFormSearch::keywords() const
+{
+    return {Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(), Edit5->text()};
+}
+
+void TFormSearch::BtnSearchClick()
+{
+    BusyCursor busy;
+    m_status->setText(QStringLiteral("Searching..."));
+    QueryBible.close();
+    m_results->clear();
+    const std::optional<KeywordSearch> search = keywordSearch(
+        ComboBoxVersion->currentText(), keywords(), ComboBoxconjunction->currentText() == QLatin1String("all"));
+    if (!search) {
+        m_status->setText(found(0));
+        return;
+    }
+    QueryBible.sql() = search->lines;
+    for (auto binding = search->bindings.cbegin(); binding != search->bindings.cend(); ++binding)
+        QueryBible.bindValue(binding.key(), binding.value());
+    try {
+        QueryBible.open();
+    } catch (const std::exception&) {
+        m_status->setText(found(0)); // nothing was searched; the error itself is shown as any other
+        throw;
+    }
+    fillResults();
+}
+
+void TFormSearch::fillResults()
+{
+    const QString version = ComboBoxVersion->currentText();
+    QVector<QStringList> rows;
+    ResultBooks.clear();
+    for (QueryBible.first(); !QueryBible.eof(); QueryBible.next()) {
+        rows.append({version, QueryBible.field(QStringLiteral("BookName")).asText(),
+                     QString::number(QueryBible.field(QStringLiteral("Chapter")).asInteger()),
+                     QString::number(QueryBible.field(QStringLiteral("Verse")).asInteger()),
+                     QueryBible.field(QStringLiteral("Scripture Text")).asText()});
+        ResultBooks.append(QueryBible.field(QStringLiteral("Book")).asInteger());
+    }
+    const int verses = int(rows.size());
+    m_results->setRows(std::move(rows));
+    m_status->setText(found(verses));
+}
+
+void TFormSearch::StringGridResultsSelectCell(int row)
+{
+    SelectedRow = row;
+}
+
+void TFormSearch::StringGridResultsDblClick()
+{
+    const int row = SelectedRow;
+    if (row <= 0 || m_results->cell(0, row).isEmpty())
+        return;
+    VerseRef& pending = m_host.pendingRef();
+    pending = {m_results->cell(0, row), resultBook(row), m_results->cell(2, row).toInt(),
+               m_results->cell(3, row).toInt()};
+    m_host.requestOpenBook();
+}
+
+QString TFormSearch::statusText() const
+{
+    return m_status->text();
+}

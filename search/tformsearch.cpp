@@ -64,7 +64,7 @@ TFormSearch::TFormSearch(SearchHost& host, QWidget* parent)
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     m_status = new QLabel(found(0), StatusBar1);
-    m_status->setFixedWidth(100);
+    m_status->setMinimumWidth(100); // wider where a large count needs it
     StatusBar1->addWidget(m_status);
     layout->addWidget(StatusBar1);
 

@@ -88,7 +88,7 @@ TFormMain::TFormMain(const ProgramDirectory& directory, Prompt& prompt, QWidget*
 
     createTimers();
     FormCreate();
-    FormOptions = new TFormOptions(this);
+    FormOptions = new TFormOptions(*this, m_prompt, this);
     FormAbout = new TFormAbout(this);
     TimerStartup->start();
     TimerParameterFile->start();
@@ -318,9 +318,21 @@ void TFormMain::Find1Click()
     TFormSearch::open(*this, *m_mdiArea);
 }
 
-// The options dialog and the About window come with their own work.
+// The About window comes with its own work.
 void TFormMain::Options1Click()
-{}
+{
+    FormOptions->FormActivate();
+    m_prompt.runDialog(*FormOptions);
+}
+
+// The readers take the style when they open: all of them close and come back.
+void TFormMain::applyOptions(const DisplayStyle& style, const QString& viewer)
+{
+    m_displayStyle = style;
+    edithtmlviewer = viewer;
+    SaveandCloseBooks();
+    TimerStartup->start();
+}
 void TFormMain::About1Click()
 {}
 void TFormMain::EastonsBibleDictionary1Click()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "displaystyle.h"
+#include "optionshost.h"
 #include "programdirectory.h"
 #include "readerhost.h"
 #include "searchhost.h"
@@ -23,7 +24,7 @@ class TFormOptions;
 
 // The main window: the frame of every reader window, the start-up sequence, the
 // hand-off poll and the saved window list.
-class TFormMain : public QMainWindow, public ReaderHost, public SearchHost {
+class TFormMain : public QMainWindow, public ReaderHost, public SearchHost, public OptionsHost {
     Q_OBJECT
 
 public:
@@ -70,6 +71,7 @@ public:
     void setReaderToolbarHeight(int height) override { Labelbooktoolbarheight = height; }
     void setPrintChapterEnabled(bool enabled) override;
     void requestOpenBook() override { OpenBookRequested = true; }
+    void applyOptions(const DisplayStyle& style, const QString& viewer) override;
 
     QMdiArea* mdiArea() const { return m_mdiArea; }
 

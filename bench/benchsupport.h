@@ -17,6 +17,7 @@ public:
     QString saveFileName(QWidget*, const FileRequest&) override { return {}; }
     QString openFileName(QWidget*, const FileRequest&) override { return {}; }
     bool print(QWidget*, QPrinter&) override { return false; }
+    int runDialog(QDialog&) override { return 0; }
 };
 
 // Nanoseconds on the monotonic clock, comparable between processes of one machine.

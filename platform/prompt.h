@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QDialog;
 class QPrinter;
 class QWidget;
 
@@ -27,4 +28,6 @@ public:
     virtual QString openFileName(QWidget* parent, const FileRequest& request) = 0;
     // True when the user confirmed printing on the printer as set up in the dialog.
     virtual bool print(QWidget* parent, QPrinter& printer) = 0;
+    // Shows a dialog of the program modally; its result code.
+    virtual int runDialog(QDialog& dialog) = 0;
 };

@@ -50,3 +50,8 @@ bool QtPrompt::print(QWidget* parent, QPrinter& printer)
     QPrintDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;
 }
+
+int QtPrompt::runDialog(QDialog& dialog)
+{
+    return dialog.exec();
+}

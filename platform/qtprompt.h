@@ -10,4 +10,5 @@ public:
     QString saveFileName(QWidget* parent, const FileRequest& request) override;
     QString openFileName(QWidget* parent, const FileRequest& request) override;
     bool print(QWidget* parent, QPrinter& printer) override;
+    int runDialog(QDialog& dialog) override;
 };

@@ -1,9 +1,228 @@
 #include "tformoptions.h"
 
-TFormOptions::TFormOptions(QWidget* parent)
+#include "colorcombobox.h"
+#include "filenameedit.h"
+#include "optionshost.h"
+
+#include <QCheckBox>
+#include <QFontComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <climits>
+
+namespace {
+
+const QString DefaultViewer = QStringLiteral("iexplore.exe");
+
+void showFont(QLabel* sample, const StyledFont& font)
+{
+    sample->setFont(font.font());
+    QPalette colours = sample->palette();
+    colours.setColor(QPalette::WindowText, font.color);
+    sample->setPalette(colours);
+}
+
+} // namespace
+
+TFormOptions::TFormOptions(OptionsHost& host, Prompt& prompt, QWidget* parent)
     : QDialog(parent)
+    , m_host(host)
 {
     setObjectName(QStringLiteral("TFormOptions"));
     setWindowTitle(QStringLiteral("Options"));
     resize(349, 417);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->addTab(createDisplayPage(), QStringLiteral("Display"));
+    PageControl1->addTab(createViewerPage(prompt), QStringLiteral("HTML Viewer"));
+    PageControl1->setCurrentIndex(1);
+
+    auto* ButtonOK = new QPushButton(QStringLiteral("OK"), this);
+    ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
+    ButtonOK->setDefault(true);
+    connect(ButtonOK, &QPushButton::clicked, this, &TFormOptions::ButtonOKClick);
+    auto* ButtonCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
+    connect(ButtonCancel, &QPushButton::clicked, this, &TFormOptions::ButtonCancelClick);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ButtonOK);
+    buttons->addWidget(ButtonCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(PageControl1, 1);
+    layout->addLayout(buttons);
+}
+
+QWidget* TFormOptions::createDisplayPage()
+{
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("TabDisplay"));
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(createFontGroup(QStringLiteral("Book and Chapter"), QStringLiteral("Book"), GroupBoxBook,
+                                      &DisplayStyle::PanelSampleBook));
+    layout->addWidget(createFontGroup(QStringLiteral("Verse Number"), QStringLiteral("Verse"), GroupBoxVerse,
+                                      &DisplayStyle::PanelSampleVerse));
+    layout->addWidget(createFontGroup(QStringLiteral("Scripture Text"), QStringLiteral("Text"), GroupBoxText,
+                                      &DisplayStyle::PanelSampleText));
+
+    auto* background = new QHBoxLayout;
+    background->addWidget(new QLabel(QStringLiteral("Background Color: "), page));
+    ColorComboBoxBackground = new ColorComboBox(page);
+    ColorComboBoxBackground->setObjectName(QStringLiteral("ColorComboBoxBackground"));
+    connect(ColorComboBoxBackground, &ColorComboBox::colorChanged, this, [this](const QColor& color) {
+        m_style.PanelSample = color;
+        showSamples();
+    });
+    background->addWidget(ColorComboBoxBackground, 1);
+    layout->addLayout(background);
+
+    PanelSample = new QFrame(page);
+    PanelSample->setObjectName(QStringLiteral("PanelSample"));
+    PanelSample->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    PanelSample->setAutoFillBackground(true);
+    PanelSampleBook = new QLabel(QStringLiteral("John 1"), PanelSample);
+    PanelSampleBook->setAlignment(Qt::AlignHCenter);
+    PanelSampleVerse = new QLabel(QStringLiteral("1"), PanelSample);
+    PanelSampleText = new QLabel(QStringLiteral("In the beginning was the Word..."), PanelSample);
+    auto* sample = new QGridLayout(PanelSample);
+    sample->addWidget(PanelSampleBook, 0, 0, 1, 2);
+    sample->addWidget(PanelSampleVerse, 1, 0);
+    sample->addWidget(PanelSampleText, 1, 1);
+    sample->setColumnStretch(1, 1);
+    layout->addWidget(PanelSample, 1);
+    return page;
+}
+
+// Every control previews its one property at once; the style changes only on OK.
+QWidget* TFormOptions::createFontGroup(const QString& caption, const QString& name, FontGroup& group,
+                                       StyledFont DisplayStyle::*font)
+{
+    auto* box = new QGroupBox(caption, this);
+    box->setObjectName(QStringLiteral("GroupBox") + name);
+    group.face = new QFontComboBox(box);
+    group.face->setObjectName(QStringLiteral("FontComboBox") + name);
+    group.size = new QSpinBox(box);
+    group.size->setObjectName(name == QLatin1String("Text") ? QStringLiteral("SpinEditFontSizetext")
+                                                            : QStringLiteral("SpinEditFontSize") + name);
+    group.size->setRange(INT_MIN, INT_MAX);
+    group.bold = new QCheckBox(QStringLiteral("Bold"), box);
+    group.bold->setObjectName(QStringLiteral("CheckBoxBold") + name);
+    group.italic = new QCheckBox(QStringLiteral("Italic"), box);
+    group.italic->setObjectName(QStringLiteral("CheckBoxItalic") + name);
+    group.underline = new QCheckBox(QStringLiteral("Underline"), box);
+    group.underline->setObjectName(QStringLiteral("CheckBoxUnderline") + name);
+    group.color = new ColorComboBox(box);
+    group.color->setObjectName(QStringLiteral("ColorComboBox") + name);
+
+    auto* grid = new QGridLayout(box);
+    grid->addWidget(group.face, 0, 0, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Font Size:"), box), 0, 2);
+    grid->addWidget(group.size, 0, 3);
+    grid->addWidget(group.bold, 1, 0);
+    grid->addWidget(group.italic, 1, 1);
+    grid->addWidget(group.underline, 1, 2);
+    grid->addWidget(group.color, 1, 3);
+
+    const auto change = [this, font](auto apply) {
+        return [this, font, apply](const auto& value) {
+            apply(m_style.*font, value);
+            showSamples();
+        };
+    };
+    connect(group.face, &QFontComboBox::currentTextChanged, this, change([](StyledFont& f, const QString& face) {
+                if (!face.isEmpty()) // a face the list lacks leaves the font's own
+                    f.face = face;
+            }));
+    connect(group.size, &QSpinBox::valueChanged, this, change([](StyledFont& f, int size) { f.pointSize = size; }));
+    connect(group.bold, &QCheckBox::toggled, this, change([](StyledFont& f, bool on) { f.bold = on; }));
+    connect(group.italic, &QCheckBox::toggled, this, change([](StyledFont& f, bool on) { f.italic = on; }));
+    connect(group.underline, &QCheckBox::toggled, this, change([](StyledFont& f, bool on) { f.underline = on; }));
+    connect(group.color, &ColorComboBox::colorChanged, this,
+            change([](StyledFont& f, const QColor& color) { f.color = color; }));
+    return box;
+}
+
+QWidget* TFormOptions::createViewerPage(Prompt& prompt)
+{
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("TabViewer"));
+    auto* layout = new QVBoxLayout(page);
+    auto* explanation = new QLabel(
+        QStringLiteral("Enter the filename of the application to be used for viewing viewing the dictionary and "
+                       "commentaries. These documents are in html format, so this will usually be your web browser."),
+        page);
+    explanation->setWordWrap(true);
+    layout->addWidget(explanation);
+    layout->addWidget(new QLabel(QStringLiteral("Filename:"), page));
+    FilenameEdit1 = new FileNameEdit(prompt, page);
+    FilenameEdit1->setObjectName(QStringLiteral("FilenameEdit1"));
+    FilenameEdit1->setText(DefaultViewer);
+    layout->addWidget(FilenameEdit1);
+    auto* ButtonRestore = new QPushButton(QStringLiteral("&Restore Default"), page);
+    ButtonRestore->setObjectName(QStringLiteral("ButtonRestore"));
+    connect(ButtonRestore, &QPushButton::clicked, this, &TFormOptions::ButtonRestoreClick);
+    auto* restoreRow = new QHBoxLayout;
+    restoreRow->addWidget(ButtonRestore);
+    restoreRow->addStretch();
+    layout->addLayout(restoreRow);
+    layout->addStretch();
+    return page;
+}
+
+void TFormOptions::FormActivate()
+{
+    m_style = m_host.displayStyle();
+    FilenameEdit1->setText(m_host.viewerProgram());
+    ColorComboBoxBackground->setColor(m_style.PanelSample);
+    // Each control writes back what it is given: the samples keep these values.
+    loadFontGroup(GroupBoxBook, m_style.PanelSampleBook);
+    loadFontGroup(GroupBoxVerse, m_style.PanelSampleVerse);
+    loadFontGroup(GroupBoxText, m_style.PanelSampleText);
+    showSamples();
+}
+
+void TFormOptions::loadFontGroup(const FontGroup& group, StyledFont font)
+{
+    group.face->setCurrentIndex(int(group.face->findText(font.face, Qt::MatchFixedString)));
+    group.size->setValue(font.pointSize);
+    group.bold->setChecked(font.bold);
+    group.italic->setChecked(font.italic);
+    group.underline->setChecked(font.underline);
+    group.color->setColor(font.color);
+}
+
+void TFormOptions::showSamples()
+{
+    QPalette colours = PanelSample->palette();
+    colours.setColor(QPalette::Window, m_style.PanelSample);
+    PanelSample->setPalette(colours);
+    showFont(PanelSampleBook, m_style.PanelSampleBook);
+    showFont(PanelSampleVerse, m_style.PanelSampleVerse);
+    showFont(PanelSampleText, m_style.PanelSampleText);
+}
+
+void TFormOptions::ButtonOKClick()
+{
+    m_host.applyOptions(m_style, FilenameEdit1->text());
+    accept();
+}
+
+void TFormOptions::ButtonCancelClick()
+{
+    reject();
+}
+
+void TFormOptions::ButtonRestoreClick()
+{
+    FilenameEdit1->setText(DefaultViewer);
 }

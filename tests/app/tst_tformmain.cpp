@@ -5,11 +5,15 @@
 #include "testmain.h"
 #include "tformbook.h"
 #include "tformmain.h"
+#include "tformoptions.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSpinBox>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <memory>
@@ -29,6 +33,7 @@ private Q_SLOTS:
     void badIntegerDropsTheRestOfTheFile();
     void failedRenameNeverReadsTwice();
     void keptSettingsSurviveARestart();
+    void confirmedOptionsReopenTheReaders();
     void placementNeedsTheSameResolution_data();
     void placementNeedsTheSameResolution();
 
@@ -271,6 +276,32 @@ void TestTFormMain::placementNeedsTheSameResolution()
     TFormMain main(m_dir->programDirectory(), scriptedPrompt());
     main.show();
     QCOMPARE(main.geometry(), geometry);
+}
+
+void TestTFormMain::confirmedOptionsReopenTheReaders()
+{
+    auto main = startMain();
+    main->TimerStartupTimer(); // the first start-up, with its notice
+    main->PendingRef = {QStringLiteral("kjv"), 43, 3, 16};
+    main->OpenReaderAt();
+    QCOMPARE(captions(*main),
+             (QStringList{QStringLiteral("Passage: Genesis 1:1 ABC"), QStringLiteral("Passage: John 3:16 kjv")}));
+
+    main->Options1Click();
+    QCOMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Dialog), QStringList{QStringLiteral("Options")});
+    main->FormOptions->GroupBoxBook.size->setValue(20);
+    main->FormOptions->ButtonOKClick();
+    QTRY_VERIFY(readers(*main).isEmpty());
+    QVERIFY(main->TimerStartup->isActive());
+    main->TimerStartupTimer();
+
+    QCOMPARE(captions(*main),
+             (QStringList{QStringLiteral("Passage: Genesis 1:1 ABC"), QStringLiteral("Passage: John 3:16 kjv")}));
+    const QTextDocument* text = readers(*main).last()->RxRichEdit1->document();
+    QTextCursor heading(const_cast<QTextDocument*>(text));
+    heading.setPosition(text->findBlockByNumber(1).position() + 1);
+    QCOMPARE(heading.charFormat().font().pointSize(), 20);
+    QCOMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Information).size(), 1);
 }
 
 VELLAMOR_TEST_MAIN(TestTFormMain)

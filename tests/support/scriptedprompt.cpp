@@ -1,5 +1,7 @@
 #include "scriptedprompt.h"
 
+#include <QDialog>
+
 void ScriptedPrompt::information(QWidget*, const QString& text)
 {
     m_shown.append({Kind::Information, text, {}});
@@ -48,4 +50,10 @@ void ScriptedPrompt::clear()
     m_shown.clear();
     m_fileNames.clear();
     m_printAnswers.clear();
+}
+
+int ScriptedPrompt::runDialog(QDialog& dialog)
+{
+    m_shown.append({Kind::Dialog, dialog.windowTitle(), {}});
+    return QDialog::Rejected;
 }

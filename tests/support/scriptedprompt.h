@@ -12,7 +12,7 @@
 // Unscripted file dialogs and print dialogs are cancelled.
 class ScriptedPrompt : public Prompt {
 public:
-    enum class Kind { Information, Error, SaveFile, OpenFile, Print };
+    enum class Kind { Information, Error, SaveFile, OpenFile, Print, Dialog };
     struct Shown {
         Kind kind;
         QString text; // the message, or the file dialog's proposed name
@@ -24,6 +24,8 @@ public:
     QString saveFileName(QWidget* parent, const FileRequest& request) override;
     QString openFileName(QWidget* parent, const FileRequest& request) override;
     bool print(QWidget* parent, QPrinter& printer) override;
+    // Records the dialog's title and leaves it unshown; the test drives it itself.
+    int runDialog(QDialog& dialog) override;
 
     void answerFileName(const QString& fileName) { m_fileNames.enqueue(fileName); }
     // An accepted print can set the printer up as the user would in the dialog.

@@ -1,0 +1,138 @@
+#include "colorcombobox.h"
+#include "filenameedit.h"
+#include "optionshost.h"
+#include "testmain.h"
+#include "tformoptions.h"
+
+#include <QCheckBox>
+#include <QFontComboBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTabWidget>
+
+namespace {
+
+class FakeOptionsHost : public OptionsHost {
+public:
+    const DisplayStyle& displayStyle() const override { return style; }
+    QString viewerProgram() const override { return viewer; }
+    void applyOptions(const DisplayStyle& newStyle, const QString& newViewer) override
+    {
+        style = newStyle;
+        viewer = newViewer;
+        ++applied;
+    }
+
+    DisplayStyle style;
+    QString viewer = QStringLiteral("/usr/bin/firefox");
+    int applied = 0;
+};
+
+QString installedFace()
+{
+    return QFontComboBox().itemText(0);
+}
+
+} // namespace
+
+class TestTFormOptions : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void loadsTheMainWindowsValues();
+    void everyControlPreviewsItsProperty();
+    void okHandsTheValuesOver();
+    void cancelAndRestoreLeaveTheMainWindowAlone();
+    void colourOutsideTheSixteenIsKept();
+};
+
+void TestTFormOptions::loadsTheMainWindowsValues()
+{
+    FakeOptionsHost host;
+    host.style.PanelSampleVerse.face = installedFace();
+    TFormOptions options(host, scriptedPrompt());
+    QCOMPARE(options.PageControl1->currentIndex(), 1); // "HTML Viewer" first
+    options.FormActivate();
+    QCOMPARE(options.FilenameEdit1->text(), QStringLiteral("/usr/bin/firefox"));
+    QCOMPARE(options.GroupBoxVerse.face->currentText(), installedFace());
+    QCOMPARE(options.GroupBoxBook.size->value(), 14);
+    QVERIFY(options.GroupBoxBook.bold->isChecked());
+    QCOMPARE(options.GroupBoxBook.color->currentText(), QStringLiteral("Maroon"));
+    QCOMPARE(options.ColorComboBoxBackground->currentText(), QStringLiteral("White"));
+    // "Times New Roman" is not installed here: no face shown, and the sample keeps it.
+    QCOMPARE(options.GroupBoxBook.face->currentIndex(), -1);
+    QCOMPARE(options.sampleStyle().PanelSampleBook.face, QStringLiteral("Times New Roman"));
+    QCOMPARE(options.PanelSampleBook->text(), QStringLiteral("John 1"));
+}
+
+void TestTFormOptions::everyControlPreviewsItsProperty()
+{
+    FakeOptionsHost host;
+    TFormOptions options(host, scriptedPrompt());
+    options.FormActivate();
+    options.GroupBoxText.face->setCurrentIndex(0);
+    options.GroupBoxText.size->setValue(0); // accepted as typed
+    options.GroupBoxText.bold->setChecked(true);
+    options.GroupBoxText.italic->setChecked(true);
+    options.GroupBoxText.underline->setChecked(true);
+    options.GroupBoxText.color->setCurrentIndex(options.GroupBoxText.color->findText(QStringLiteral("Teal")));
+    options.GroupBoxVerse.size->setValue(-3);
+    options.ColorComboBoxBackground->setCurrentIndex(
+        options.ColorComboBoxBackground->findText(QStringLiteral("Silver")));
+
+    const StyledFont& text = options.sampleStyle().PanelSampleText;
+    QCOMPARE(text.face, installedFace());
+    QCOMPARE(text.pointSize, 0);
+    QVERIFY(text.bold && text.italic && text.underline && !text.strikeOut);
+    QCOMPARE(text.color, QColor(0x00, 0x80, 0x80));
+    QCOMPARE(options.sampleStyle().PanelSampleVerse.pointSize, -3);
+    QCOMPARE(options.sampleStyle().PanelSample, QColor(0xc0, 0xc0, 0xc0));
+    QVERIFY(options.PanelSampleText->font().italic());
+    QCOMPARE(options.PanelSampleText->palette().color(QPalette::WindowText), QColor(0x00, 0x80, 0x80));
+    QCOMPARE(host.applied, 0); // nothing reaches the main window before OK
+}
+
+void TestTFormOptions::okHandsTheValuesOver()
+{
+    FakeOptionsHost host;
+    TFormOptions options(host, scriptedPrompt());
+    options.FormActivate();
+    options.GroupBoxBook.italic->setChecked(true);
+    options.FilenameEdit1->setText(QString()); // accepted without a test
+    options.ButtonOKClick();
+    QCOMPARE(host.applied, 1);
+    QVERIFY(host.style.PanelSampleBook.italic);
+    QCOMPARE(host.style.PanelSampleBook.face, QStringLiteral("Times New Roman"));
+    QCOMPARE(host.viewer, QString());
+    QCOMPARE(options.result(), int(QDialog::Accepted));
+}
+
+void TestTFormOptions::cancelAndRestoreLeaveTheMainWindowAlone()
+{
+    FakeOptionsHost host;
+    TFormOptions options(host, scriptedPrompt());
+    options.FormActivate();
+    options.GroupBoxBook.size->setValue(30);
+    options.ButtonRestoreClick();
+    QCOMPARE(options.FilenameEdit1->text(), QStringLiteral("iexplore.exe"));
+    options.ButtonCancelClick();
+    QCOMPARE(host.applied, 0);
+    options.FormActivate(); // the next showing loads the main window's values again
+    QCOMPARE(options.GroupBoxBook.size->value(), 14);
+    QCOMPARE(options.FilenameEdit1->text(), QStringLiteral("/usr/bin/firefox"));
+}
+
+void TestTFormOptions::colourOutsideTheSixteenIsKept()
+{
+    FakeOptionsHost host;
+    host.style.PanelSample = QColor(0xff, 0xf8, 0xe7);
+    TFormOptions options(host, scriptedPrompt());
+    options.FormActivate();
+    QCOMPARE(options.ColorComboBoxBackground->currentIndex(), -1);
+    QCOMPARE(options.ColorComboBoxBackground->color(), QColor(0xff, 0xf8, 0xe7));
+    options.ButtonOKClick();
+    QCOMPARE(host.style.PanelSample, QColor(0xff, 0xf8, 0xe7));
+}
+
+VELLAMOR_TEST_MAIN(TestTFormOptions)
+#include "tst_tformoptions.moc"

@@ -1,6 +1,7 @@
 #include "tformebd.h"
 
 #include "busycursor.h"
+#include "childwindow.h"
 #include "dictionaryhost.h"
 #include "viewerlauncher.h"
 
@@ -8,7 +9,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QStringListModel>
 #include <QVBoxLayout>
 
@@ -38,15 +38,8 @@ QLabel* wrappedLabel(const QString& name, const QString& text, QWidget* parent)
 TFormebd* TFormebd::open(DictionaryHost& host, QMdiArea& area)
 {
     auto* dictionary = new TFormebd(host);
-    QMdiSubWindow* window = area.addSubWindow(dictionary);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->resize(309, 329);
-    connect(window, &QMdiSubWindow::aboutToActivate, dictionary, &TFormebd::FormActivate);
-    const QRect free = area.viewport()->rect();
-    window->move(std::max(0, (free.width() - window->width()) / 2),
-                 std::max(0, (free.height() - window->height()) / 2));
-    window->show();
-    area.setActiveSubWindow(window);
+    showChildWindow(area, dictionary, QSize(309, 329), ChildPlacement::Centred,
+                    [dictionary] { dictionary->FormActivate(); });
     dictionary->Edit1->setFocus();
     return dictionary;
 }

@@ -2,6 +2,7 @@
 
 #include "books.h"
 #include "busycursor.h"
+#include "childwindow.h"
 #include "displaystyle.h"
 #include "printlayout.h"
 #include "prompt.h"
@@ -74,12 +75,7 @@ void writeWholeFile(const QString& fileName, const QByteArray& contents)
 TFormBook* TFormBook::open(ReaderHost& host, QMdiArea& area)
 {
     auto* book = new TFormBook(host);
-    QMdiSubWindow* window = area.addSubWindow(book);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->resize(591, 416);
-    connect(window, &QMdiSubWindow::aboutToActivate, book, &TFormBook::FormActivate);
-    window->show();
-    area.setActiveSubWindow(window);
+    showChildWindow(area, book, QSize(591, 416), ChildPlacement::Default, [book] { book->FormActivate(); });
     book->FormCreate();
     book->RxRichEdit1->setFocus();
     return book;

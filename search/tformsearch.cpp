@@ -1,6 +1,7 @@
 #include "tformsearch.h"
 
 #include "busycursor.h"
+#include "childwindow.h"
 #include "keywordsearch.h"
 #include "searchhost.h"
 #include "searchresultsmodel.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
@@ -33,15 +33,7 @@ QString found(int verses)
 TFormSearch* TFormSearch::open(SearchHost& host, QMdiArea& area)
 {
     auto* search = new TFormSearch(host);
-    QMdiSubWindow* window = area.addSubWindow(search);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->resize(588, 348);
-    connect(window, &QMdiSubWindow::aboutToActivate, search, &TFormSearch::FormActivate);
-    const QRect free = area.viewport()->rect();
-    window->move(std::max(0, (free.width() - window->width()) / 2),
-                 std::max(0, (free.height() - window->height()) / 2));
-    window->show();
-    area.setActiveSubWindow(window);
+    showChildWindow(area, search, QSize(588, 348), ChildPlacement::Centred, [search] { search->FormActivate(); });
     search->Edit1->setFocus();
     return search;
 }

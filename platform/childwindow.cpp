@@ -1,0 +1,20 @@
+#include "childwindow.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+QMdiSubWindow* showChildWindow(QMdiArea& area, QWidget* widget, const QSize& size, ChildPlacement placement,
+                               const std::function<void()>& activated)
+{
+    QMdiSubWindow* window = area.addSubWindow(widget);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->resize(size);
+    QObject::connect(window, &QMdiSubWindow::aboutToActivate, widget, activated);
+    if (placement == ChildPlacement::Centred) {
+        const QRect free = area.viewport()->rect();
+        window->move(std::max(0, (free.width() - size.width()) / 2), std::max(0, (free.height() - size.height()) / 2));
+    }
+    window->show();
+    area.setActiveSubWindow(window);
+    return window;
+}

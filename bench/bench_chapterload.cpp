@@ -27,13 +27,9 @@ QList<double> timeLoads(TFormBook& book, int bookIndex, int chapterIndex, int ru
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    Application app(argc, argv);
-    app.setPrompt(std::make_unique<SilentPrompt>());
+    OffscreenBench bench(argc, argv);
     BenchHost host;
-    QMdiArea area;
-    area.resize(1000, 700);
-    area.show();
+    QMdiArea& area = bench.area();
     TFormBook* book = TFormBook::open(host, area);
     timeLoads(*book, 0, 0, 20); // warm-up
     report(QStringLiteral("chapter load, Psalm 119"), timeLoads(*book, 18, 118, 200));

@@ -53,13 +53,9 @@ QList<double> trackerTicks(const QList<TFormBook*>& books, int runs)
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    Application app(argc, argv);
-    app.setPrompt(std::make_unique<SilentPrompt>());
+    OffscreenBench bench(argc, argv);
     BenchHost host;
-    QMdiArea area;
-    area.resize(1000, 700);
-    area.show();
+    QMdiArea& area = bench.area();
 
     host.pending = {QStringLiteral("kjv"), 19, 118, 1};
     TFormBook* reader = TFormBook::open(host, area);

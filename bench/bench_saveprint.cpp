@@ -35,14 +35,10 @@ public:
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    Application app(argc, argv);
-    app.setPrompt(std::make_unique<SilentPrompt>());
+    OffscreenBench bench(argc, argv);
     AnsweringHost host;
     host.pending = {QStringLiteral("kjv"), 19, 119, 1};
-    QMdiArea area;
-    area.resize(1000, 700);
-    area.show();
+    QMdiArea& area = bench.area();
     TFormBook* book = TFormBook::open(host, area);
     QTemporaryDir dir;
 

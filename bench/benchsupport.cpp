@@ -49,3 +49,15 @@ QString builtProgramDirectory()
 {
     return QStringLiteral(PROGRAM_DIR);
 }
+
+OffscreenBench::OffscreenBench(int& argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    m_app = std::make_unique<Application>(argc, argv);
+    m_app->setPrompt(std::make_unique<SilentPrompt>());
+    m_area = std::make_unique<QMdiArea>();
+    m_area->resize(1000, 700);
+    m_area->show();
+}
+
+OffscreenBench::~OffscreenBench() = default;

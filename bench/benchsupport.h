@@ -1,13 +1,16 @@
 #pragma once
 
+#include "application.h"
 #include "displaystyle.h"
 #include "prompt.h"
 #include "readerhost.h"
 
 #include <QList>
+#include <QMdiArea>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 // Answers every prompt at once, so nothing waits on a person.
 class SilentPrompt : public Prompt {
@@ -52,4 +55,18 @@ public:
 
 private:
     SilentPrompt m_prompt;
+};
+
+// The offscreen application of a benchmark, its prompts answered at once, and a
+// shown area to open windows in.
+class OffscreenBench {
+public:
+    OffscreenBench(int& argc, char** argv);
+    ~OffscreenBench();
+
+    QMdiArea& area() { return *m_area; }
+
+private:
+    std::unique_ptr<Application> m_app;
+    std::unique_ptr<QMdiArea> m_area;
 };

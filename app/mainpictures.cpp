@@ -1,5 +1,7 @@
 #include "mainpictures.h"
 
+#include "drawnpicture.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -9,12 +11,7 @@ namespace {
 
 QIcon drawIcon(const std::function<void(QPainter&)>& paint)
 {
-    QPixmap picture(16, 16);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    paint(painter);
-    return QIcon(picture);
+    return QIcon(drawnPicture(16, paint));
 }
 
 void page(QPainter& painter, const QRectF& bounds)

@@ -1,5 +1,6 @@
 #include "tformebd.h"
 
+#include "basiclatin.h"
 #include "busycursor.h"
 #include "childwindow.h"
 #include "dictionaryhost.h"
@@ -13,17 +14,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Only the 26 basic Latin letters change; every other character stays as typed.
-QString basicLatinUpper(const QString& text)
-{
-    QString upper = text;
-    for (QChar& c : upper) {
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 'a' + 'A');
-    }
-    return upper;
-}
 
 QLabel* wrappedLabel(const QString& name, const QString& text, QWidget* parent)
 {

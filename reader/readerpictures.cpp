@@ -1,5 +1,7 @@
 #include "readerpictures.h"
 
+#include "drawnpicture.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -11,12 +13,7 @@ constexpr int Size = 20;
 
 QPixmap draw(const std::function<void(QPainter&)>& paint)
 {
-    QPixmap picture(Size, Size);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    paint(painter);
-    return picture;
+    return drawnPicture(Size, paint);
 }
 
 QPixmap arrow(bool pointsLeft, const QColor& fill)

@@ -1,22 +1,8 @@
 #include "keywordsearch.h"
 
+#include "basiclatin.h"
 #include "dataerror.h"
 #include "versions.h"
-
-namespace {
-
-QString basicLatin(const QString& text, bool upper)
-{
-    QString result = text;
-    const char from = upper ? 'a' : 'A';
-    for (QChar& c : result) {
-        if (c.unicode() >= from && c.unicode() <= from + 25)
-            c = QChar(c.unicode() + (upper ? 'A' - 'a' : 'a' - 'A'));
-    }
-    return result;
-}
-
-} // namespace
 
 bool isUsedKeyword(const QString& keyword)
 {
@@ -25,8 +11,8 @@ bool isUsedKeyword(const QString& keyword)
 
 QStringList caseForms(const QString& keyword)
 {
-    const QString capital = basicLatin(keyword, true);
-    const QString small = basicLatin(keyword, false);
+    const QString capital = basicLatinUpper(keyword);
+    const QString small = basicLatinLower(keyword);
     return {capital, small, capital.left(1) + small.mid(1)};
 }
 

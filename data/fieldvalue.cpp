@@ -16,7 +16,7 @@ bool FieldValue::isNull() const
 int FieldValue::asInteger() const
 {
     if (isNull())
-        throwNull(QStringLiteral("Integer"));
+        throw DataError(QStringLiteral("Field '%1' is blank and cannot be read as Integer").arg(m_name));
     if (m_value.typeId() == QMetaType::LongLong || m_value.typeId() == QMetaType::Int) {
         bool ok = false;
         const int value = m_value.toInt(&ok);
@@ -28,12 +28,6 @@ int FieldValue::asInteger() const
 
 QString FieldValue::asText() const
 {
-    if (isNull())
-        throwNull(QStringLiteral("Text"));
+    // A version may leave a verse out: its blank text is normal data, read as empty.
     return m_value.toString();
-}
-
-void FieldValue::throwNull(const QString& type) const
-{
-    throw DataError(QStringLiteral("Field '%1' is blank and cannot be read as %2").arg(m_name, type));
 }

@@ -9,14 +9,12 @@ public:
     FieldValue(const QString& name, const QVariant& value);
 
     bool isNull() const;
-    // Both raise DataError for a null value; asInteger also for a text that is
-    // not a whole number.
+    // Raises DataError for a null value and for a text that is not a whole number.
     int asInteger() const;
+    // A null value reads as the empty text.
     QString asText() const;
 
 private:
-    [[noreturn]] void throwNull(const QString& type) const;
-
     QString m_name;
     QVariant m_value;
 };

@@ -171,7 +171,10 @@ void DataBuilder::writeBookTables()
         const QString osis = m_library.osisBookName(book);
         const QString stem = anchorPage(osis) + QLatin1Char('#');
         const int chapterCount = m_library.chapterCount(book);
-        chapters.append({book, chapterCount, stem, stem, bookNames().at(book - 1), osis, wholeBibleStem(book)});
+        // Hand-off lines name a book by its name or any leading part of it, which
+        // the nearest-key search on these full names finds.
+        const QString name = bookNames().at(book - 1);
+        chapters.append({book, chapterCount, stem, stem, name, name, wholeBibleStem(book)});
         for (int chapter = 1; chapter <= chapterCount; ++chapter)
             verses.append({book, chapter, m_library.verseCount(book, chapter)});
     }
@@ -219,9 +222,11 @@ void DataBuilder::writeBookPages(const QString& dirName, const QString& firstPag
         QString body =
             back +
             QStringLiteral("<p class=\"work\">%1</p>\n<h1>%2</h1>\n").arg(info.description.toHtmlEscaped(), name);
-        for (auto chapter = book->cbegin(); chapter != book->cend(); ++chapter) {
-            body += QStringLiteral("<h2 id=\"%1\">%2 %1</h2>\n").arg(chapter.key()).arg(name);
-            body += chapter.value();
+        // Every chapter gets its anchor, so that a link to it never lands at the top.
+        for (int chapter = 1, chapters = m_library.chapterCount(book.key()); chapter <= chapters; ++chapter) {
+            body += QStringLiteral("<h2 id=\"%1\">%2 %1</h2>\n").arg(chapter).arg(name);
+            body += book->value(
+                chapter, QStringLiteral("<p>This commentary has no note on %1 %2.</p>\n").arg(name).arg(chapter));
         }
         writeTextFile(staged.dir().filePath(anchorPage(m_library.osisBookName(book.key()))),
                       page(name + QStringLiteral(" - ") + info.description, body, 1));

@@ -139,9 +139,9 @@ QString SwordLibrary::verseText(const QString& name, int book, int chapter, int 
     SWModule* found = module(name, Format::Plain);
     const VerseKey key = kjvKey(book, chapter, verse);
     found->setKey(key);
-    const QString raw = QString::fromUtf8(found->getRawEntry());
-    const QByteArray withoutNotes = dropNotesAndTitles(raw).toUtf8();
-    return plainVerse(QString::fromUtf8(found->renderText(withoutNotes.constData()).c_str()));
+    // Read from the raw entry: the plain renderer leaves parts of multi-number
+    // Strong's tags and the module's USFM leftovers in the text.
+    return verseWords(QString::fromUtf8(found->getRawEntry()));
 }
 
 void SwordLibrary::forEachCommentaryEntry(const QString& name,

@@ -38,31 +38,89 @@ QString decodeEntities(QString text)
         .replace(QLatin1String("&amp;"), QLatin1String("&"));
 }
 
-} // namespace
-
-QString dropNotesAndTitles(const QString& osis)
+// The entry up to the end of its chapter or book: some modules append the
+// book's glossary or other back matter to its last verse.
+QString beforeChapterEnd(const QString& osis)
 {
-    static const QRegularExpression note(QStringLiteral("<(note|title)\\b[^>]*/>|<(note|title)\\b.*?</\\2>"),
-                                         QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression end(
+        QStringLiteral("<chapter\\b[^>]*\\beID=|<div\\b(?=[^>]*\\beID=)(?=[^>]*\\btype=\"book\")"));
+    const QRegularExpressionMatch match = end.match(osis);
+    return match.hasMatch() ? osis.left(match.capturedStart()) : osis;
+}
+
+bool isClosingPunctuation(QChar c)
+{
+    return QStringLiteral(",.;:?!)]\u2019\u201D").contains(c);
+}
+
+bool isOpeningPunctuation(QChar c)
+{
+    return QStringLiteral("([\u2018\u201C\u00BF\u00A1").contains(c);
+}
+
+// Removes every match of pattern. Where a match stood between two words with no
+// blank beside it, the words are kept apart by one blank.
+QString removeKeepingWordsApart(const QString& osis, const QRegularExpression& pattern)
+{
     QString result;
     qsizetype copied = 0;
-    for (const QRegularExpressionMatch& match : note.globalMatch(osis)) {
+    for (const QRegularExpressionMatch& match : pattern.globalMatch(osis)) {
         result += osis.mid(copied, match.capturedStart() - copied);
         copied = match.capturedEnd();
         const QChar before = visibleNeighbour(osis, match.capturedStart() - 1, -1);
         const QChar after = visibleNeighbour(osis, copied, 1);
-        if (!before.isSpace() && after.isLetterOrNumber())
+        if (!before.isSpace() && !after.isSpace() && !isOpeningPunctuation(before) && !isClosingPunctuation(after))
             result += QLatin1Char(' ');
     }
     return result + osis.mid(copied);
 }
 
-QString plainVerse(const QString& rendered)
+// Markup leaves blanks before closing punctuation that the printed text does not
+// have ("walk\u2019</q> ?"): the edge of a quotation or a note is no word gap.
+QString withoutBlanksAtMarkupBeforePunctuation(const QString& osis)
 {
+    static const QRegularExpression markupBeforePunctuation(QStringLiteral("\\s*(?:<[^>]*>\\s*)+(?=[,.;:?!])"));
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    QString result;
+    qsizetype copied = 0;
+    for (const QRegularExpressionMatch& match : markupBeforePunctuation.globalMatch(osis)) {
+        result += osis.mid(copied, match.capturedStart() - copied);
+        for (const QRegularExpressionMatch& markup : tag.globalMatch(match.captured()))
+            result += markup.captured();
+        copied = match.capturedEnd();
+    }
+    return result + osis.mid(copied);
+}
+
+QString asciiQuotes(QString text)
+{
+    return text.replace(QChar(0x2018), QLatin1Char('\''))
+        .replace(QChar(0x2019), QLatin1Char('\''))
+        .replace(QChar(0x201C), QLatin1Char('"'))
+        .replace(QChar(0x201D), QLatin1Char('"'));
+}
+
+} // namespace
+
+QString verseWords(const QString& osis)
+{
+    // Notes and titles go with their content; lines, paragraphs and divisions
+    // separate words; every other tag (words, divine names, quotations, added
+    // words) keeps its text.
+    static const QRegularExpression asides(QStringLiteral("<(note|title)\\b[^>]*/>|<(note|title)\\b.*?</\\2>"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression dividers(
+        QStringLiteral("</?(?:lb|l|lg|p|div|milestone|chapter|verse|list|item|table|row|cell)\\b[^>]*>"));
     static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
-    QString text = decodeEntities(QString(rendered).remove(tags));
+    // Character styles of the module's USFM source left in its OSIS text, as "\nd " before a divine name.
+    static const QRegularExpression usfmMarkers(QStringLiteral("\\\\\\+?[A-Za-z]+[0-9]*\\*? ?"));
+
+    QString text = removeKeepingWordsApart(beforeChapterEnd(osis), asides);
+    text = removeKeepingWordsApart(withoutBlanksAtMarkupBeforePunctuation(text), dividers);
+    text.remove(tags).remove(usfmMarkers);
+    text = decodeEntities(text);
     text.remove(QChar(0x00B6)); // the paragraph sign some editions mark verses with
-    return text.simplified();
+    return asciiQuotes(text).simplified();
 }
 
 QString cleanHtml(const QString& xhtml)

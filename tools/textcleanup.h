@@ -2,14 +2,11 @@
 
 #include <QString>
 
-// Removes the notes and titles of an OSIS verse, keeping only the verse's own
-// words. Where a note stood between two words with no blank beside it, the words
-// are kept apart by one blank.
-QString dropNotesAndTitles(const QString& osis);
-
-// A rendered verse as the reader shows it: no paragraph marks, no markup or
-// entities, blanks folded, nothing at either end.
-QString plainVerse(const QString& rendered);
+// The words of a verse from its module's raw OSIS entry, as the verse table keeps
+// them: no notes, titles or markup of any kind, nothing the entry carries past the
+// end of its chapter or book, no typographic quotation marks, blanks folded.
+// Where removed markup stood between two words, they are kept apart by one blank.
+QString verseWords(const QString& osis);
 
 // SWORD's XHTML rendering of an entry as plain, readable HTML: headings, bold and
 // italics, paragraphs and tables kept; links and layout divisions dropped, their

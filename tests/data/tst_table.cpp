@@ -195,7 +195,7 @@ void TestTable::blankReadsAsNull()
     for (int row = 0; row < 2; ++row, table.next()) {
         const FieldValue version = table.field(QStringLiteral("version"));
         QVERIFY(version.isNull());
-        QVERIFY_THROWS_EXCEPTION(DataError, version.asText());
+        QCOMPARE(version.asText(), QString());
         QVERIFY_THROWS_EXCEPTION(DataError, version.asInteger());
     }
     QCOMPARE(table.field(QStringLiteral("VERSION")).asText(), QStringLiteral("WEB"));

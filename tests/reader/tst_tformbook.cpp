@@ -28,6 +28,7 @@ private Q_SLOTS:
     void versionLackingTheChapter();
     void pagingButtons_data();
     void pagingButtons();
+    void verseLeftOutKeepsTheChapterWhole();
     void failedLoadStillDrawsAndStaysReadOnly();
     void openingResetsPendingPassage();
     void missingKingJamesTableFailsCreation();
@@ -225,20 +226,32 @@ void TestTFormBook::pagingButtons()
     QCOMPARE(reader->RxSpeedButtonNext->isEnabled(), next);
 }
 
+void TestTFormBook::verseLeftOutKeepsTheChapterWhole()
+{
+    TFormBook* reader = openAt({QStringLiteral("ABC"), 43, 3, 36});
+    const QTextDocument* text = reader->RxRichEdit1->document();
+    QCOMPARE(text->blockCount(), 3 + 36 + 1);
+    QCOMPARE(text->findBlockByNumber(3 + 6).text(), QStringLiteral("7   "));
+    QCOMPARE(text->findBlockByNumber(3 + 35).text(), QStringLiteral("36   ") + BibleFixture::verseText(43, 3, 36));
+    QCOMPARE(text->lastBlock().text(), QStringLiteral("***"));
+    QCOMPARE(reader->statusText(0), QStringLiteral("Done"));
+    QCOMPARE(reader->windowTitle(), QStringLiteral("Passage: John 3:36 ABC"));
+}
+
 void TestTFormBook::failedLoadStillDrawsAndStaysReadOnly()
 {
     m_bench->host.fixture.createTable(
         QStringLiteral("BADbible.db"),
         QStringLiteral("Book INTEGER, Chapter INTEGER, Verse INTEGER, \"Scripture Text\" TEXT"),
         {{43, 3, 1, QStringLiteral("In the first verse")},
-         {43, 3, 2, QVariant()},
-         {43, 3, 3, QStringLiteral("Third")}});
+         {43, 3, 2, QStringLiteral("Second")},
+         {43, 3, QStringLiteral("three"), QStringLiteral("A verse number that is no number")}});
     TFormBook* reader = openAt({QStringLiteral("BAD"), 43, 3, 1});
     QCOMPARE(reader->statusText(0), QStringLiteral("Loading..."));
     QCOMPARE(reader->statusText(1), QString());
     QVERIFY(reader->RxRichEdit1->updatesEnabled());
     QVERIFY(reader->RxRichEdit1->isReadOnly());
-    QVERIFY(reader->RxRichEdit1->document()->toPlainText().contains(QStringLiteral("In the first verse")));
+    QVERIFY(reader->RxRichEdit1->document()->toPlainText().contains(QStringLiteral("Second")));
 
     // The next chapter loads as usual.
     reader->ComboBoxVersion->setCurrentIndex(reader->ComboBoxVersion->findText(QStringLiteral("kjv")));

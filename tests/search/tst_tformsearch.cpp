@@ -41,6 +41,8 @@ private Q_SLOTS:
     void opensReadyToSearch();
     void search_data();
     void search();
+    void realTextForms_data();
+    void realTextForms();
     void noKeywordRunsNothing();
     void openingAResult();
     void twoWindowsSearchIndependently();
@@ -108,8 +110,8 @@ void TestTFormSearch::search_data()
     QTest::addColumn<int>("verses");
 
     QTest::newRow("one word in three case forms") << QStringList{QStringLiteral("GOD")} << QStringLiteral("all") << 1;
-    QTest::newRow("every verse but John 3:16")
-        << QStringList{QStringLiteral("words of")} << QStringLiteral("all") << 484;
+    QTest::newRow("every verse but John 3:16 and 3:29")
+        << QStringList{QStringLiteral("words of")} << QStringLiteral("all") << 483;
     QTest::newRow("all: both words") << QStringList{QStringLiteral("loved"), QString(), QStringLiteral("world")}
                                      << QStringLiteral("all") << 1;
     QTest::newRow("all: one word missing")
@@ -142,6 +144,40 @@ void TestTFormSearch::search()
             (QStringList{QStringLiteral("kjv"), QStringLiteral("John"), QStringLiteral("3"), QStringLiteral("16")}));
         QCOMPARE(search->results()->cell(4, 1), BibleFixture::verseText(43, 3, 16));
         QCOMPARE(search->resultBook(1), 43);
+    }
+}
+
+void TestTFormSearch::realTextForms_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<int>("verses");
+    QTest::addColumn<int>("lastVerse");
+    QTest::addColumn<QString>("lastText");
+
+    QTest::newRow("an apostrophe as a keyboard types it")
+        << QStringLiteral("kjv") << QStringLiteral("bridegroom's") << 1 << 29 << BibleFixture::verseText(43, 3, 29);
+    QTest::newRow("a verse left out is passed over, not an error")
+        << QStringLiteral("ABC") << QStringLiteral("%") << 36 << 36 << BibleFixture::verseText(43, 3, 36);
+    QTest::newRow("a verse left out holds no word")
+        << QStringLiteral("ABC") << QStringLiteral("3:7") << 0 << 0 << QString();
+}
+
+void TestTFormSearch::realTextForms()
+{
+    QFETCH(QString, version);
+    QFETCH(QString, keyword);
+    QFETCH(int, verses);
+    QFETCH(int, lastVerse);
+    QFETCH(QString, lastText);
+
+    m_host->pending.version = version;
+    TFormSearch* search = openSearch();
+    searchFor(search, {keyword});
+    QCOMPARE(search->statusText(), QStringLiteral("%1 Verse(s) Found").arg(verses));
+    if (verses > 0) {
+        QCOMPARE(search->results()->cell(3, verses), QString::number(lastVerse));
+        QCOMPARE(search->results()->cell(4, verses), lastText);
     }
 }
 

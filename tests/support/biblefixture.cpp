@@ -16,16 +16,12 @@ const QMap<QPair<int, int>, int>& chapters()
     return verses;
 }
 
-QString abbreviation(int book)
-{
-    static const QMap<int, QString> known{{1, QStringLiteral("Gen")},   {2, QStringLiteral("Exod")},
-                                          {8, QStringLiteral("Ruth")},  {19, QStringLiteral("Ps")},
-                                          {43, QStringLiteral("John")}, {66, QStringLiteral("Rev")}};
-    return known.value(book, QStringLiteral("X%1").arg(book, 2, 10, QLatin1Char('0')));
-}
+// The verse a second version leaves out, as real versions do.
+constexpr int VerseLeftOut = 7;
 
 QList<QVariantList> verseRows(int onlyBook = 0)
 {
+    const bool leavesOut = onlyBook != 0;
     QList<QVariantList> rows;
     const auto& all = chapters();
     for (auto it = all.cbegin(); it != all.cend(); ++it) {
@@ -33,7 +29,9 @@ QList<QVariantList> verseRows(int onlyBook = 0)
         if (onlyBook && book != onlyBook)
             continue;
         for (int verse = 1; verse <= it.value(); ++verse)
-            rows.append({book, chapter, verse, BibleFixture::verseText(book, chapter, verse)});
+            rows.append({book, chapter, verse,
+                         leavesOut && verse == VerseLeftOut ? QStringLiteral("")
+                                                            : BibleFixture::verseText(book, chapter, verse)});
     }
     return rows;
 }
@@ -52,7 +50,7 @@ BibleFixture::BibleFixture()
     QList<QVariantList> verseCounts;
     for (int book = 1; book <= BookCount; ++book) {
         books.append({book, chapterCount(book), QStringLiteral("B%1.htm#").arg(book),
-                      QStringLiteral("J%1.htm#").arg(book), bookNames().at(book - 1), abbreviation(book),
+                      QStringLiteral("J%1.htm#").arg(book), bookNames().at(book - 1), bookNames().at(book - 1),
                       QStringLiteral("MHC%1").arg(book, 2, 10, QLatin1Char('0'))});
     }
     for (auto it = chapters().cbegin(); it != chapters().cend(); ++it)
@@ -82,6 +80,10 @@ QString BibleFixture::verseText(int book, int chapter, int verse)
     if (book == 43 && chapter == 3 && verse == 16)
         return QStringLiteral("For God so loved the world, that he gave his only begotten Son, that whosoever "
                               "believeth in him should not perish, but have everlasting life.");
+    if (book == 43 && chapter == 3 && verse == 29)
+        return QStringLiteral("He that hath the bride is the bridegroom: but the friend of the bridegroom, which "
+                              "standeth and heareth him, rejoiceth greatly because of the bridegroom's voice: this "
+                              "my joy therefore is fulfilled.");
     return QStringLiteral("Words of %1 %2:%3, long enough to wrap onto a second line in a narrow window.")
         .arg(bookNames().at(book - 1))
         .arg(chapter)

@@ -7,6 +7,7 @@
 #include "testmain.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 
 class TestDataBuilder : public QObject {
@@ -17,7 +18,11 @@ private Q_SLOTS:
     void tableRows();
     void verseText_data();
     void verseText();
-    void noMarkupInAnyVerse();
+    void plainTextInEveryVerse_data();
+    void plainTextInEveryVerse();
+    void bookNamesAsUsersWriteThem_data();
+    void bookNamesAsUsersWriteThem();
+    void everyChapterHasItsCommentaryAnchor();
     void booksAndChapters();
     void dictionaryRowsMatchArticles();
     void documentsExist();
@@ -123,10 +128,22 @@ void TestDataBuilder::verseText_data()
                           "up against me.");
     QTest::newRow("WEB mapped from another versification")
         << QStringLiteral("web") << 39 << 4 << 1
-        << QStringLiteral("“For behold, the day comes, burning like a furnace, when all the proud and all who "
-                          "work wickedness will be stubble. The day that comes will burn them up,” says "
+        << QStringLiteral("\"For behold, the day comes, burning like a furnace, when all the proud and all who "
+                          "work wickedness will be stubble. The day that comes will burn them up,\" says "
                           "Yahweh "
-                          "of Armies, “so that it will leave them neither root nor branch.");
+                          "of Armies, \"so that it will leave them neither root nor branch.");
+    QTest::newRow("a divine name without its USFM marker")
+        << QStringLiteral("kjv") << 2 << 6 << 3
+        << QStringLiteral("And I appeared unto Abraham, unto Isaac, and unto Jacob, by the name of God Almighty, "
+                          "but by my name JEHOVAH was I not known to them.");
+    QTest::newRow("the last verse without the glossary after it")
+        << QStringLiteral("web") << 66 << 22 << 21
+        << QStringLiteral("The grace of the Lord Jesus Christ be with all the saints. Amen.");
+    QTest::newRow("no blank left by a Strong's tag of two numbers")
+        << QStringLiteral("rv1909") << 43 << 3 << 2
+        << QStringLiteral("Este vino á Jesús de noche, y díjole: Rabbí, sabemos que has venido de Dios por "
+                          "maestro; porque nadie puede hacer estas señales que tú haces, si no fuere Dios con él.");
+    QTest::newRow("a verse the version leaves out") << QStringLiteral("web") << 44 << 8 << 37 << QString();
 }
 
 void TestDataBuilder::verseText()
@@ -139,14 +156,90 @@ void TestDataBuilder::verseText()
     QCOMPARE(TestDataBuilder::verse(version, book, chapter, verse), text);
 }
 
-void TestDataBuilder::noMarkupInAnyVerse()
+void TestDataBuilder::plainTextInEveryVerse_data()
 {
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("condition");
+
+    // The longest real verse, Esther 8:9, has about 530 characters in the King
+    // James Version and under 700 in the others; 1,000 leaves room for any
+    // version's wording, while back matter that is not the verse runs to thousands.
+    const QList<QPair<const char*, QString>> faults{
+        {"markup", QStringLiteral("like '%<%' or \"Scripture Text\" like '%>%'")},
+        {"entity", QStringLiteral("like '%&%;%'")},
+        {"backslash", QStringLiteral("like '%\\%'")},
+        {"paragraph sign", QStringLiteral("like '%\u00B6%'")},
+        {"blank at an end", QStringLiteral("like '% ' or \"Scripture Text\" like ' %'")},
+        {"typographic quote", QStringLiteral("like '%\u2018%' or \"Scripture Text\" like '%\u2019%' or "
+                                             "\"Scripture Text\" like '%\u201C%' or \"Scripture Text\" like "
+                                             "'%\u201D%'")},
+        {"blank before punctuation",
+         QStringLiteral("like '% ,%' or \"Scripture Text\" like '% ;%' or \"Scripture Text\" like '% :%' or "
+                        "\"Scripture Text\" like '% .%' or \"Scripture Text\" like '% ?%' or "
+                        "\"Scripture Text\" like '% !%'")},
+        {"longer than any real verse", QStringLiteral("like '%' and length(\"Scripture Text\") > 1000")},
+    };
     for (const QString& version : {QStringLiteral("kjv"), QStringLiteral("web"), QStringLiteral("rv1909")}) {
-        const QString statement =
-            QStringLiteral("select count(*) as n from %1bible.db where \"Scripture Text\" like '%<%' or "
-                           "\"Scripture Text\" "
-                           "like '%&%;%' or \"Scripture Text\" like '% ' or \"Scripture Text\" like '%\u00B6%'");
-        QVERIFY2(count(statement.arg(version)) == 0, qPrintable(version));
+        for (const auto& [fault, condition] : faults)
+            QTest::addRow("%s: %s", qPrintable(version), fault) << version << condition;
+    }
+}
+
+void TestDataBuilder::plainTextInEveryVerse()
+{
+    QFETCH(QString, version);
+    QFETCH(QString, condition);
+    QCOMPARE(
+        count(
+            QStringLiteral("select count(*) as n from %1bible.db where \"Scripture Text\" %2").arg(version, condition)),
+        0);
+}
+
+void TestDataBuilder::bookNamesAsUsersWriteThem_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("book");
+
+    QTest::newRow("full name") << QStringLiteral("Matthew") << 40;
+    QTest::newRow("full name of three words") << QStringLiteral("Song of Solomon") << 22;
+    QTest::newRow("a number before the name") << QStringLiteral("1 John") << 62;
+    QTest::newRow("in capitals") << QStringLiteral("REVELATION") << 66;
+    QTest::newRow("short: Gen") << QStringLiteral("Gen") << 1;
+    QTest::newRow("short: Matt") << QStringLiteral("Matt") << 40;
+    QTest::newRow("short: Ps") << QStringLiteral("Ps") << 19;
+    QTest::newRow("singular: Psalm") << QStringLiteral("Psalm") << 19;
+    QTest::newRow("short: Rev") << QStringLiteral("Rev") << 66;
+    QTest::newRow("shared start: the first alphabetically") << QStringLiteral("Jo") << 18;
+    QTest::newRow("unknown name: the last alphabetically") << QStringLiteral("Zz") << 36;
+}
+
+void TestDataBuilder::bookNamesAsUsersWriteThem()
+{
+    QFETCH(QString, name);
+    QFETCH(int, book);
+    Table chapters(built());
+    chapters.setTableName(QStringLiteral("chapters.db"));
+    chapters.setIndexName(QStringLiteral("IDX_BookAbbr"));
+    chapters.open();
+    chapters.findNearest(name);
+    QCOMPARE(chapters.field(QStringLiteral("Book")).asInteger(), book);
+}
+
+void TestDataBuilder::everyChapterHasItsCommentaryAnchor()
+{
+    Table chapters(built());
+    chapters.setTableName(QStringLiteral("chapters.db"));
+    chapters.open();
+    for (chapters.first(); !chapters.eof(); chapters.next()) {
+        const QString stem = chapters.field(QStringLiteral("Mhcfile")).asText();
+        QFile page(built().resolve(QStringLiteral("mhc\\") + stem.chopped(1)));
+        QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(stem));
+        const QByteArray html = page.readAll();
+        for (int chapter = 1, count = chapters.field(QStringLiteral("ChapterCount")).asInteger(); chapter <= count;
+             ++chapter) {
+            QVERIFY2(html.contains(QStringLiteral("<h2 id=\"%1\">").arg(chapter).toUtf8()),
+                     qPrintable(stem + QString::number(chapter)));
+        }
     }
 }
 

@@ -5,22 +5,20 @@ class TestTextCleanup : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void dropNotesAndTitles_data();
-    void dropNotesAndTitles();
-    void plainVerse_data();
-    void plainVerse();
+    void verseWords_data();
+    void verseWords();
     void cleanHtml_data();
     void cleanHtml();
 };
 
-void TestTextCleanup::dropNotesAndTitles_data()
+void TestTextCleanup::verseWords_data()
 {
     QTest::addColumn<QString>("osis");
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("note between words keeps them apart")
         << QStringLiteral("<w>God</w><note placement=\"foot\">Elohim</note><w>created</w>")
-        << QStringLiteral("<w>God</w> <w>created</w>");
+        << QStringLiteral("God created");
     QTest::newRow("note before punctuation adds nothing")
         << QStringLiteral("word<note>x</note>, more") << QStringLiteral("word, more");
     QTest::newRow("note after comma keeps a blank")
@@ -33,33 +31,39 @@ void TestTextCleanup::dropNotesAndTitles_data()
     QTest::newRow("psalm title dropped") << QStringLiteral("<title type=\"psalm\">A Psalm of David.</title>LORD, how")
                                          << QStringLiteral("LORD, how");
     QTest::newRow("two notes") << QStringLiteral("a<note>1</note>b<note>2</note>c") << QStringLiteral("a b c");
-}
-
-void TestTextCleanup::dropNotesAndTitles()
-{
-    QFETCH(QString, osis);
-    QFETCH(QString, expected);
-    QCOMPARE(::dropNotesAndTitles(osis), expected);
-}
-
-void TestTextCleanup::plainVerse_data()
-{
-    QTest::addColumn<QString>("rendered");
-    QTest::addColumn<QString>("expected");
-
+    QTest::newRow("line break between words") << QStringLiteral("praise<lb/>him") << QStringLiteral("praise him");
+    QTest::newRow("inline tags keep words whole")
+        << QStringLiteral("<w lemma=\"strong:G2036 G0846\">díjole</w>: <w>Rabbí</w>")
+        << QStringLiteral("díjole: Rabbí");
+    QTest::newRow("blank after a quotation's end before its question mark")
+        << QStringLiteral("<q>\u2018walk\u2019</q> ?\u201D") << QStringLiteral("'walk'?\"");
+    QTest::newRow("blanks around a note before punctuation")
+        << QStringLiteral("coins</q> <note>An assarion</note> <q marker=\"\">? Not") << QStringLiteral("coins? Not");
+    QTest::newRow("a blank between words stays") << QStringLiteral("<w>a</w> <w>b</w>.") << QStringLiteral("a b.");
+    QTest::newRow("USFM marker left in the text")
+        << QStringLiteral("by my name \\nd <w lemma=\"strong:H3068\">JEHOVAH</w></divineName> was I")
+        << QStringLiteral("by my name JEHOVAH was I");
+    QTest::newRow("back matter after the chapter's end")
+        << QStringLiteral("saints. Amen. <chapter eID=\"Rev.22\"/><div eID=\"g1\" type=\"x-p\"/> "
+                          "<div type=\"glossary\"/> Abaddon is Hebrew for destruction.")
+        << QStringLiteral("saints. Amen.");
+    QTest::newRow("back matter after the book's end")
+        << QStringLiteral("Amen. <div type=\"book\" eID=\"b1\" osisID=\"Mal\"/> Introduction")
+        << QStringLiteral("Amen.");
+    QTest::newRow("typographic quotes as typed")
+        << QStringLiteral("\u201CThe Lord\u2019s \u2018day\u2019\u201D") << QStringLiteral("\"The Lord's 'day'\"");
     QTest::newRow("paragraph sign") << QStringLiteral("\u00B6 For God so loved") << QStringLiteral("For God so loved");
     QTest::newRow("blanks folded and trimmed")
         << QStringLiteral("  Blessed are\nthe undefiled \n") << QStringLiteral("Blessed are the undefiled");
     QTest::newRow("entities decoded") << QStringLiteral("Jacob &amp; Esau &#8217;s &lt;x&gt;")
-                                      << QStringLiteral("Jacob & Esau \u2019s <x>");
-    QTest::newRow("left-over tags removed") << QStringLiteral("<span>the</span> LORD") << QStringLiteral("the LORD");
+                                      << QStringLiteral("Jacob & Esau 's <x>");
 }
 
-void TestTextCleanup::plainVerse()
+void TestTextCleanup::verseWords()
 {
-    QFETCH(QString, rendered);
+    QFETCH(QString, osis);
     QFETCH(QString, expected);
-    QCOMPARE(::plainVerse(rendered), expected);
+    QCOMPARE(::verseWords(osis), expected);
 }
 
 void TestTextCleanup::cleanHtml_data()

@@ -5,33 +5,27 @@
 #include "handoffparser.h"
 #include "mainpictures.h"
 #include "prompt.h"
+#include "settingsstore.h"
 #include "speedbutton.h"
-#include "tablerewrite.h"
 #include "tformabout.h"
 #include "tformbook.h"
 #include "tformebd.h"
 #include "tformoptions.h"
 #include "tformsearch.h"
-#include "viewerlauncher.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QHBoxLayout>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QTextStream>
 #include <QTimer>
 #include <QToolBar>
 
 namespace {
 
-const QString HandOffFile = QStringLiteral("param.txt");
-const QString TakenHandOffFile = QStringLiteral("~param.txt");
 const QString ReaderCaptionStart = QStringLiteral("Passage");
 const QString SearchCaption = QStringLiteral("Find Verses");
 const QString DictionaryCaption = QStringLiteral("Easton's Bible Dictionary");
@@ -46,30 +40,32 @@ constexpr int ShowNormal = 1;
 constexpr int ShowMinimized = 2;
 constexpr int ShowMaximized = 3;
 
-Qt::ToolBarArea toolBarAreaOf(const QString& align)
+const QList<QPair<Qt::ToolBarArea, QString>>& speedBarEdges()
 {
-    if (align == QLatin1String("alBottom"))
-        return Qt::BottomToolBarArea;
-    if (align == QLatin1String("alLeft"))
-        return Qt::LeftToolBarArea;
-    if (align == QLatin1String("alRight"))
-        return Qt::RightToolBarArea;
-    return Qt::TopToolBarArea;
+    static const QList<QPair<Qt::ToolBarArea, QString>> edges{{Qt::TopToolBarArea, QStringLiteral("alTop")},
+                                                              {Qt::BottomToolBarArea, QStringLiteral("alBottom")},
+                                                              {Qt::LeftToolBarArea, QStringLiteral("alLeft")},
+                                                              {Qt::RightToolBarArea, QStringLiteral("alRight")}};
+    return edges;
 }
 
-struct SavedWindow {
-    TFormBook* book;
-    QMdiSubWindow* window;
-};
+Qt::ToolBarArea toolBarAreaOf(const QString& align)
+{
+    for (const auto& [area, name] : speedBarEdges()) {
+        if (name == align)
+            return area;
+    }
+    return Qt::TopToolBarArea;
+}
 
 } // namespace
 
 TFormMain::TFormMain(const ProgramDirectory& directory, Prompt& prompt, QWidget* parent)
     : QMainWindow(parent)
-    , m_directory(directory)
-    , m_prompt(prompt)
+    , m_context(directory, prompt)
+    , m_savedWindows(directory)
+    , m_handOff(directory)
     , TableChapters(directory)
-    , TableSettings(directory)
 {
     setObjectName(QStringLiteral("TFormMain"));
     setWindowTitle(QStringLiteral("Vellamor"));
@@ -78,6 +74,7 @@ TFormMain::TFormMain(const ProgramDirectory& directory, Prompt& prompt, QWidget*
     m_mdiArea->setObjectName(QStringLiteral("MDIArea"));
     m_mdiArea->setBackground(QBrush(MainPictures::backgroundTile()));
     setCentralWidget(m_mdiArea);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &TFormMain::updateActions);
     createMenus();
     createSpeedBar();
 
@@ -88,24 +85,28 @@ TFormMain::TFormMain(const ProgramDirectory& directory, Prompt& prompt, QWidget*
 
     createTimers();
     FormCreate();
-    FormOptions = new TFormOptions(*this, m_prompt, this);
+    FormOptions = new TFormOptions(m_context, this);
+    connect(FormOptions, &TFormOptions::optionsAccepted, this, &TFormMain::applyOptions);
     FormAbout = new TFormAbout(this);
     TimerStartup->start();
     TimerParameterFile->start();
     TimerOpenBook->start();
 }
 
+TFormMain::~TFormMain() = default;
+
 void TFormMain::createTimers()
 {
-    const auto timer = [this](int interval, void (TFormMain::*handler)()) {
+    const auto timer = [this](const QString& name, int interval, void (TFormMain::*handler)()) {
         auto* created = new QTimer(this);
+        created->setObjectName(name);
         created->setInterval(interval);
-        connect(created, &QTimer::timeout, this, handler);
+        connect(created, &QTimer::timeout, this, m_context.guarded(this, handler));
         return created;
     };
-    TimerStartup = timer(1, &TFormMain::TimerStartupTimer);
-    TimerParameterFile = timer(200, &TFormMain::TimerParameterFileTimer);
-    TimerOpenBook = timer(200, &TFormMain::TimerOpenBookTimer);
+    TimerStartup = timer(QStringLiteral("TimerStartup"), 1, &TFormMain::TimerStartupTimer);
+    TimerParameterFile = timer(QStringLiteral("TimerParameterFile"), 200, &TFormMain::TimerParameterFileTimer);
+    TimerOpenBook = timer(QStringLiteral("TimerOpenBook"), 200, &TFormMain::TimerOpenBookTimer);
 }
 
 QAction* TFormMain::addCommand(QMenu* menu, const QString& name, const QString& caption, void (TFormMain::*handler)(),
@@ -114,7 +115,7 @@ QAction* TFormMain::addCommand(QMenu* menu, const QString& name, const QString& 
     QAction* action = menu->addAction(caption);
     action->setObjectName(name);
     action->setShortcut(shortcut);
-    connect(action, &QAction::triggered, this, handler);
+    connect(action, &QAction::triggered, this, m_context.guarded(this, handler));
     return action;
 }
 
@@ -205,40 +206,39 @@ void TFormMain::createSpeedBar()
         button->setToolTip(QLatin1String(spec.hint));
         button->setIcon(spec.picture);
         button->setFixedSize(60, 22);
-        connect(button, &SpeedButton::clicked, this, spec.handler);
+        connect(button, &SpeedButton::clicked, this, m_context.guarded(this, spec.handler));
         SpeedBar1->addWidget(button);
     }
 }
 
-TFormMain::~TFormMain() = default;
+// The one place that enables the commands: a reader enables printing when it
+// becomes active, a search or dictionary window disables it; with no child
+// left, the command stays as it was.
+void TFormMain::updateActions(QMdiSubWindow* activated)
+{
+    if (activated)
+        Print1->setEnabled(qobject_cast<TFormBook*>(activated->widget()) != nullptr);
+}
 
 void TFormMain::FormCreate()
 {
     OpenBookRequested = false;
-    TableSettings.setTableName(QStringLiteral("settings.db"));
-    TableSettings.setIndexFieldNames(QStringLiteral("Order"));
-    TableSettings.setExclusive(true);
-    openSettingsTable();
+    openSavedWindowList();
 }
 
 // A settings.db that cannot be opened is reported once; the program goes on
 // without its saved windows.
-bool TFormMain::openSettingsTable()
+bool TFormMain::openSavedWindowList()
 {
     try {
-        TableSettings.open();
+        m_savedWindows.open();
         return true;
     } catch (const DataError& error) {
         if (!m_settingsFailureReported)
-            m_prompt.error(this, error.message());
+            m_context.prompt().error(this, error.message());
         m_settingsFailureReported = true;
         return false;
     }
-}
-
-void TFormMain::setPrintChapterEnabled(bool enabled)
-{
-    Print1->setEnabled(enabled);
 }
 
 QMdiSubWindow* TFormMain::activeChild() const
@@ -266,13 +266,11 @@ TFormBook* TFormMain::activeChildUnlessSearchOrDictionary() const
     return qobject_cast<TFormBook*>(child->widget());
 }
 
+// A copy of the active reader's passage; otherwise the first verse of the last version.
 void TFormMain::Open1Click()
 {
-    if (const TFormBook* reader = activeReader()) {
-        PendingRef = {reader->ComboBoxVersion->currentText(), reader->ComboBoxBook->currentIndex() + 1,
-                      reader->ComboBoxChapter->currentIndex() + 1, reader->ComboBoxVerse->currentIndex() + 1};
-    }
-    OpenReaderAt();
+    const TFormBook* reader = activeReader();
+    OpenReaderAt(reader ? reader->passage() : PendingRef);
 }
 
 void TFormMain::Close1Click()
@@ -284,13 +282,13 @@ void TFormMain::Close1Click()
 void TFormMain::SaveAs1Click()
 {
     if (TFormBook* reader = activeChildUnlessSearchOrDictionary())
-        reader->SaveChapter();
+        reader->save();
 }
 
 void TFormMain::Print1Click()
 {
     if (TFormBook* reader = activeChildUnlessSearchOrDictionary())
-        reader->PrintChapter();
+        reader->print();
 }
 
 void TFormMain::Exit1Click()
@@ -301,54 +299,63 @@ void TFormMain::Exit1Click()
 void TFormMain::Copy1Click()
 {
     if (TFormBook* reader = activeReader())
-        reader->CopyCtrlC1Click();
+        reader->copy();
 }
 
 void TFormMain::SelectAll1Click()
 {
     if (TFormBook* reader = activeReader())
-        reader->SelectAll();
+        reader->selectAll();
 }
 
 // A new search window each time; it offers the version of the active reader.
 void TFormMain::Find1Click()
 {
-    if (const TFormBook* reader = activeReader())
-        PendingRef.version = reader->ComboBoxVersion->currentText();
-    TFormSearch::open(*this, *m_mdiArea);
+    const TFormBook* reader = activeReader();
+    TFormSearch* search =
+        TFormSearch::open(m_context, *m_mdiArea, reader ? reader->passage().version : PendingRef.version);
+    connect(search, &TFormSearch::openRequested, this, &TFormMain::requestReaderAt);
 }
 
-// The About window comes with its own work.
+// Served by the open-book timer within 200 ms.
+void TFormMain::requestReaderAt(const VerseRef& passage)
+{
+    PendingRef = passage;
+    OpenBookRequested = true;
+}
+
 void TFormMain::Options1Click()
 {
     FormOptions->FormActivate();
-    m_prompt.runDialog(*FormOptions);
+    m_context.prompt().runDialog(*FormOptions);
 }
 
 // The readers take the style when they open: all of them close and come back.
 void TFormMain::applyOptions(const DisplayStyle& style, const QString& viewer)
 {
-    m_displayStyle = style;
-    edithtmlviewer = viewer;
+    m_context.settings().style = style;
+    m_context.settings().viewer = viewer;
     SaveandCloseBooks();
     TimerStartup->start();
 }
+
+// The About window comes with its own work.
 void TFormMain::About1Click()
 {}
+
 void TFormMain::EastonsBibleDictionary1Click()
 {
-    TFormebd::open(*this, *m_mdiArea);
+    TFormebd::open(m_context, *m_mdiArea);
 }
 
 void TFormMain::OpenDocument(const QString& name)
 {
-    BusyCursor busy;
-    const QString path = m_directory.resolve(name);
-    if (QFile::exists(path))
-        ViewerLauncher::open(edithtmlviewer, path);
+    if (m_context.directory().exists(name))
+        m_context.showDocument(name);
     else
-        m_prompt.information(this, QStringLiteral("The file ") + QDir::toNativeSeparators(path) +
-                                       QStringLiteral(" does not exist."));
+        m_context.prompt().information(this, QStringLiteral("The file ") +
+                                                 QDir::toNativeSeparators(m_context.directory().resolve(name)) +
+                                                 QStringLiteral(" does not exist."));
 }
 
 void TFormMain::AbouttheKingJamesVersion1Click()
@@ -365,7 +372,7 @@ void TFormMain::MathewHenrysConciseCommentary1Click()
 void TFormMain::JamiesonFaussetBrownCommentary1Click()
 {
     const QString marker = QStringLiteral("jfb\\jfb00.htm");
-    OpenDocument(m_directory.exists(marker) ? marker : QStringLiteral("jfb\\getjfb.htm"));
+    OpenDocument(m_context.directory().exists(marker) ? marker : QStringLiteral("jfb\\getjfb.htm"));
 }
 
 void TFormMain::HowtoHaveEternalLife1Click()
@@ -401,8 +408,6 @@ void TFormMain::tile(Qt::Orientation direction)
         if (window->isVisible() && !window->isMinimized())
             windows << window;
     }
-    if (windows.isEmpty())
-        return;
     const QRect area = m_mdiArea->viewport()->rect();
     const int count = int(windows.size());
     for (int i = 0; i < count; ++i) {
@@ -441,18 +446,15 @@ void TFormMain::TimerOpenBookTimer()
     if (!OpenBookRequested)
         return;
     OpenBookRequested = false;
-    OpenReaderAt();
+    OpenReaderAt(PendingRef);
 }
 
-void TFormMain::OpenReaderAt()
+TFormBook* TFormMain::OpenReaderAt(const VerseRef& passage)
 {
-    TFormBook::open(*this, *m_mdiArea);
-}
-
-void TFormMain::openAtPending(const VerseRef& passage)
-{
-    PendingRef = passage;
-    OpenReaderAt();
+    TFormBook* reader = TFormBook::open(m_context, *m_mdiArea, passage);
+    // The next window opened without a passage starts at the first verse of this version.
+    PendingRef = {passage.version, 1, 1, 1};
+    return reader;
 }
 
 void TFormMain::TimerStartupTimer()
@@ -460,64 +462,38 @@ void TFormMain::TimerStartupTimer()
     // Off first: a failing restore must not run again a millisecond later.
     TimerStartup->stop();
     restoreSavedWindows();
-    if (EditFirstTime == QLatin1String("True")) {
-        m_prompt.information(this, FirstRunNotice);
-        EditFirstTime = QStringLiteral("False");
+    QString& firstTime = m_context.settings().firstTime;
+    if (firstTime == QLatin1String("True")) {
+        m_context.prompt().information(this, FirstRunNotice);
+        firstTime = QStringLiteral("False");
     }
 }
 
 void TFormMain::restoreSavedWindows()
 {
-    const VerseRef start{defaultVersion(), 1, 1, 1};
-    if (!TableSettings.isOpen() && !openSettingsTable()) {
-        openAtPending(start);
+    if ((!m_savedWindows.isOpen() && !openSavedWindowList()) || m_savedWindows.isEmpty()) {
+        OpenReaderAt({defaultVersion(), 1, 1, 1});
         return;
     }
-    TableSettings.first();
-    if (TableSettings.eof()) {
-        openAtPending(start);
-        return;
-    }
-    for (; !TableSettings.eof(); TableSettings.next()) {
-        const FieldValue version = TableSettings.field(QStringLiteral("version"));
-        openAtPending({version.isNull() ? defaultVersion() : version.asText(),
-                       TableSettings.field(QStringLiteral("book")).asInteger(),
-                       TableSettings.field(QStringLiteral("chapter")).asInteger(),
-                       TableSettings.field(QStringLiteral("verse")).asInteger()});
-    }
+    m_savedWindows.read([this](const VerseRef& passage) { OpenReaderAt(passage); });
 }
 
 void TFormMain::SaveandCloseBooks()
 {
     // Oldest activation first, so the active window is restored last and on top.
-    QList<SavedWindow> saved;
+    QList<SavedReader> saved;
+    QList<QMdiSubWindow*> windows;
     for (QMdiSubWindow* window : m_mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder)) {
         const QString caption = window->widget() ? window->widget()->windowTitle() : QString();
-        auto* book = qobject_cast<TFormBook*>(window->widget());
+        const auto* book = qobject_cast<TFormBook*>(window->widget());
         if (caption == SearchCaption || caption == DictionaryCaption || !book)
             continue;
-        saved.append({book, window});
+        saved.append({book->passage(), window->geometry()});
+        windows.append(window);
     }
-
-    TableRewrite rewrite(TableSettings);
-    for (int n = 0; n < saved.size(); ++n) {
-        const TFormBook* book = saved.at(n).book;
-        const QRect bounds = saved.at(n).window->geometry();
-        rewrite.append();
-        rewrite.setValue(QStringLiteral("Order"), n);
-        rewrite.setValue(QStringLiteral("version"), book->ComboBoxVersion->currentText());
-        rewrite.setValue(QStringLiteral("book"), book->ComboBoxBook->currentIndex() + 1);
-        rewrite.setValue(QStringLiteral("chapter"), book->ComboBoxChapter->currentIndex() + 1);
-        rewrite.setValue(QStringLiteral("verse"), book->ComboBoxVerse->currentIndex() + 1);
-        rewrite.setValue(QStringLiteral("top"), bounds.top());
-        rewrite.setValue(QStringLiteral("left"), bounds.left());
-        rewrite.setValue(QStringLiteral("height"), bounds.height());
-        rewrite.setValue(QStringLiteral("width"), bounds.width());
-        rewrite.post();
-    }
-    rewrite.commit();
-    for (const SavedWindow& window : saved)
-        window.window->close();
+    m_savedWindows.write(saved);
+    for (QMdiSubWindow* window : std::as_const(windows))
+        window->close();
 }
 
 // The kept settings come back when the window first shows, before the start-up
@@ -541,12 +517,9 @@ void TFormMain::closeEvent(QCloseEvent* event)
 void TFormMain::restoreSettings()
 {
     SettingsStore store(logicalDpiY());
-    KeptSettings kept{m_displayStyle, edithtmlviewer, EditFirstTime, Labelbooktoolbarheight, speedBarAlign()};
+    KeptSettings& kept = m_context.settings();
+    kept.speedBarAlign = speedBarAlign();
     store.restore(kept);
-    m_displayStyle = kept.style;
-    edithtmlviewer = kept.viewer;
-    EditFirstTime = kept.firstTime;
-    Labelbooktoolbarheight = kept.toolbarHeight;
     addToolBar(toolBarAreaOf(kept.speedBarAlign), SpeedBar1);
     restorePlacement(store);
 }
@@ -575,22 +548,19 @@ void TFormMain::saveSettings()
     placement.pixelsPerInch = logicalDpiY();
     placement.normal = normalGeometry().isValid() ? normalGeometry() : geometry();
     placement.minMax = FourIntegers{-1, -1, -1, -1};
-    store.save({m_displayStyle, edithtmlviewer, EditFirstTime, Labelbooktoolbarheight, speedBarAlign()});
+    m_context.settings().speedBarAlign = speedBarAlign();
+    store.save(m_context.settings());
     store.savePlacement(placement);
 }
 
 QString TFormMain::speedBarAlign() const
 {
-    switch (toolBarArea(SpeedBar1)) {
-    case Qt::BottomToolBarArea:
-        return QStringLiteral("alBottom");
-    case Qt::LeftToolBarArea:
-        return QStringLiteral("alLeft");
-    case Qt::RightToolBarArea:
-        return QStringLiteral("alRight");
-    default:
-        return QStringLiteral("alTop");
+    const Qt::ToolBarArea area = toolBarArea(SpeedBar1);
+    for (const auto& [edge, name] : speedBarEdges()) {
+        if (edge == area)
+            return name;
     }
+    return QStringLiteral("alTop");
 }
 
 // The program always ends, also when the saved window list cannot be written.
@@ -598,33 +568,20 @@ void TFormMain::FormClose()
 {
     BusyCursor busy;
     try {
-        if (!TableSettings.isOpen())
-            TableSettings.open();
+        if (!m_savedWindows.isOpen())
+            m_savedWindows.open();
         SaveandCloseBooks();
-    } catch (const std::exception& error) {
-        m_prompt.error(this, QString::fromUtf8(error.what()));
+    } catch (const DataError& error) {
+        m_context.prompt().error(this, error.message());
     }
 }
 
 void TFormMain::TimerParameterFileTimer()
 {
-    const QString handOff = m_directory.resolve(HandOffFile);
-    if (!QFile::exists(handOff))
-        return;
-    const QString taken = m_directory.resolve(TakenHandOffFile);
-    QFile::remove(taken);
-    // A failed rename leaves the lines for the next tick; an old copy is never read again.
-    if (!QFile::rename(handOff, taken))
-        return;
-    QFile file(taken);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return;
-    QTextStream lines(&file);
-    lines.setEncoding(QStringConverter::System);
     HandOffParser parser([this](const QString& abbreviation) { return bookOfAbbreviation(abbreviation); },
-                         [this](const VerseRef& passage) { openAtPending(passage); });
-    while (!lines.atEnd())
-        parser.parseLine(lines.readLine());
+                         [this](const VerseRef& passage) { OpenReaderAt(passage); });
+    for (const QString& line : m_handOff.takeLines())
+        parser.parseLine(line);
 }
 
 int TFormMain::bookOfAbbreviation(const QString& abbreviation)

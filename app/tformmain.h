@@ -1,13 +1,10 @@
 #pragma once
 
-#include "displaystyle.h"
-#include "optionshost.h"
-#include "programdirectory.h"
-#include "readerhost.h"
-#include "searchhost.h"
-#include "settingsstore.h"
+#include "handoffpoll.h"
+#include "savedwindowlist.h"
 #include "table.h"
 #include "verseref.h"
+#include "windowcontext.h"
 
 #include <QMainWindow>
 
@@ -18,28 +15,50 @@ class QMdiSubWindow;
 class QMenu;
 class QTimer;
 class QToolBar;
+class SettingsStore;
 class TFormAbout;
 class TFormBook;
 class TFormOptions;
 
-// The main window: the frame of every reader window, the start-up sequence, the
-// hand-off poll and the saved window list.
-class TFormMain : public QMainWindow, public ReaderHost, public SearchHost, public OptionsHost {
+// The main window: the frame of every child window, its commands, the start-up
+// sequence, the hand-off poll and the saved window list.
+class TFormMain : public QMainWindow {
     Q_OBJECT
 
 public:
     TFormMain(const ProgramDirectory& directory, Prompt& prompt, QWidget* parent = nullptr);
     ~TFormMain() override;
 
-    // Opens a reader window at PendingRef.
-    void OpenReaderAt();
-    // Shows a document of the program directory in the viewer, or says it is missing.
-    void OpenDocument(const QString& name);
-    // Writes the saved window list from the reader windows and closes them.
-    void SaveandCloseBooks();
+    // What every window of the program shares, the kept settings among it.
+    WindowContext& context() { return m_context; }
+    QMdiArea* mdiArea() const { return m_mdiArea; }
+
+    // The one way to open a reader window: at the passage, shown and focused.
+    TFormBook* OpenReaderAt(const VerseRef& passage);
+
+    // The timers' work: the first readers, the hand-off poll, a reader a search
+    // window asked for.
     void TimerStartupTimer();
     void TimerParameterFileTimer();
     void TimerOpenBookTimer();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createMenus();
+    QAction* addCommand(QMenu* menu, const QString& name, const QString& caption, void (TFormMain::*handler)(),
+                        const QKeySequence& shortcut = QKeySequence());
+    void createSpeedBar();
+    void createTimers();
+    void updateActions(QMdiSubWindow* activated);
+    void fillWindowMenu();
+    void tile(Qt::Orientation direction);
+
+    QMdiSubWindow* activeChild() const;
+    TFormBook* activeReader() const;
+    TFormBook* activeChildUnlessSearchOrDictionary() const;
 
     // Commands of the menus and the speed bar, acting on the active child window.
     void Open1Click();
@@ -61,25 +80,32 @@ public:
     void Cascade1Click();
     void Vertical1Click();
     void Horizonal1Click();
+    // Shows a document of the program directory in the viewer, or says it is missing.
+    void OpenDocument(const QString& name);
+    void applyOptions(const DisplayStyle& style, const QString& viewer);
+    void requestReaderAt(const VerseRef& passage);
 
-    ProgramDirectory programDirectory() const override { return m_directory; }
-    Prompt& prompt() override { return m_prompt; }
-    QString viewerProgram() const override { return edithtmlviewer; }
-    VerseRef& pendingRef() override { return PendingRef; }
-    const DisplayStyle& displayStyle() const override { return m_displayStyle; }
-    int readerToolbarHeight() const override { return Labelbooktoolbarheight; }
-    void setReaderToolbarHeight(int height) override { Labelbooktoolbarheight = height; }
-    void setPrintChapterEnabled(bool enabled) override;
-    void requestOpenBook() override { OpenBookRequested = true; }
-    void applyOptions(const DisplayStyle& style, const QString& viewer) override;
+    void FormCreate();
+    bool openSavedWindowList();
+    void restoreSavedWindows();
+    // Writes the saved window list from the reader windows and closes them.
+    void SaveandCloseBooks();
+    void FormClose();
+    void restoreSettings();
+    void restorePlacement(SettingsStore& store);
+    void saveSettings();
+    QString speedBarAlign() const;
+    int bookOfAbbreviation(const QString& abbreviation);
 
-    QMdiArea* mdiArea() const { return m_mdiArea; }
-
+    WindowContext m_context;
+    SavedWindowList m_savedWindows;
+    HandOffPoll m_handOff;
+    Table TableChapters;
+    // Where the open-book timer opens the reader a search window asked for.
     VerseRef PendingRef{defaultVersion(), 1, 1, 1};
     bool OpenBookRequested = false;
-    QString edithtmlviewer = QStringLiteral("iexplore.exe");
-    QString EditFirstTime = QStringLiteral("True");
-    int Labelbooktoolbarheight = 51;
+
+    QMdiArea* m_mdiArea = nullptr;
     QTimer* TimerStartup = nullptr;
     QTimer* TimerParameterFile = nullptr;
     QTimer* TimerOpenBook = nullptr;
@@ -89,39 +115,6 @@ public:
     // Made with the main window, hidden, and kept for the whole run.
     TFormOptions* FormOptions = nullptr;
     TFormAbout* FormAbout = nullptr;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void restoreSettings();
-    void saveSettings();
-    void restorePlacement(SettingsStore& store);
-    QString speedBarAlign() const;
-    void createMenus();
-    QAction* addCommand(QMenu* menu, const QString& name, const QString& caption, void (TFormMain::*handler)(),
-                        const QKeySequence& shortcut = QKeySequence());
-    void createSpeedBar();
-    void createTimers();
-    void fillWindowMenu();
-    QMdiSubWindow* activeChild() const;
-    TFormBook* activeReader() const;
-    TFormBook* activeChildUnlessSearchOrDictionary() const;
-    void tile(Qt::Orientation direction);
-    void FormCreate();
-    void FormClose();
-    void restoreSavedWindows();
-    void openAtPending(const VerseRef& passage);
-    bool openSettingsTable();
-    int bookOfAbbreviation(const QString& abbreviation);
-
-    ProgramDirectory m_directory;
-    Prompt& m_prompt;
-    DisplayStyle m_displayStyle;
-    QMdiArea* m_mdiArea = nullptr;
-    Table TableChapters;
-    Table TableSettings;
     bool m_settingsFailureReported = false;
     bool m_settingsRestored = false;
 };

@@ -5,6 +5,7 @@
 #include "benchsupport.h"
 #include "richtextview.h"
 #include "tformbook.h"
+#include "widgetdriver.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>
@@ -14,12 +15,10 @@ namespace {
 
 QList<double> timeLoads(TFormBook& book, int bookIndex, int chapterIndex, int runs)
 {
-    book.ComboBoxBook->setCurrentIndex(bookIndex);
-    book.BuildComboChapter();
+    pick(child<QComboBox>(&book, "ComboBoxBook"), bookIndex);
     return timeRuns(runs, [&book, chapterIndex] {
-        book.ComboBoxChapter->setCurrentIndex(chapterIndex);
-        book.ComboBoxChapterChange();
-        book.RxRichEdit1->lineCount(); // every line laid out
+        pick(child<QComboBox>(&book, "ComboBoxChapter"), chapterIndex);
+        child<RichTextView>(&book, "RxRichEdit1")->lineCount(); // every line laid out
     });
 }
 
@@ -28,9 +27,8 @@ QList<double> timeLoads(TFormBook& book, int bookIndex, int chapterIndex, int ru
 int main(int argc, char* argv[])
 {
     OffscreenBench bench(argc, argv);
-    BenchHost host;
-    QMdiArea& area = bench.area();
-    TFormBook* book = TFormBook::open(host, area);
+    BenchContext windows;
+    TFormBook* book = TFormBook::open(windows.context, bench.area(), {QStringLiteral("kjv"), 1, 1, 1});
     timeLoads(*book, 0, 0, 20); // warm-up
     report(QStringLiteral("chapter load, Psalm 119"), timeLoads(*book, 18, 118, 200));
     report(QStringLiteral("chapter load, John 3"), timeLoads(*book, 42, 2, 200));

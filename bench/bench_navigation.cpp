@@ -6,6 +6,7 @@
 #include "benchsupport.h"
 #include "richtextview.h"
 #include "tformbook.h"
+#include "widgetdriver.h"
 
 #include <QComboBox>
 #include <QMdiArea>
@@ -16,18 +17,17 @@ namespace {
 
 QList<double> nextChapterFromKeypress(TFormBook& book, int runs)
 {
-    const auto atEndOfPsalm118 = [&book] {
-        book.ComboBoxBook->setCurrentIndex(18);
-        book.BuildComboChapter();
-        book.ComboBoxChapter->setCurrentIndex(117);
-        book.ComboBoxChapterChange();
-        book.RxRichEdit1->setCaretOffset(book.chapterEndOffset());
+    RichTextView* text = child<RichTextView>(&book, "RxRichEdit1");
+    const auto atEndOfPsalm118 = [&book, text] {
+        pick(child<QComboBox>(&book, "ComboBoxBook"), 18);
+        pick(child<QComboBox>(&book, "ComboBoxChapter"), 117);
+        text->setCaretOffset(text->textLength());
     };
     return timeRuns(
         runs,
-        [&book] {
-            QTest::keyClick(book.RxRichEdit1, Qt::Key_PageDown);
-            book.RxRichEdit1->lineCount(); // every line laid out
+        [text] {
+            QTest::keyClick(text, Qt::Key_PageDown);
+            text->lineCount(); // every line laid out
         },
         atEndOfPsalm118);
 }
@@ -38,7 +38,7 @@ QList<double> trackerTicks(const QList<TFormBook*>& books, int runs)
     // Each reader moved a little, so every tick has work to do.
     const auto moveCarets = [&books, &run] {
         for (TFormBook* book : books)
-            book->RxRichEdit1->setCaretOffset(book->verseLineEnd(1 + run++ % 20));
+            child<RichTextView>(book, "RxRichEdit1")->setCaretOffset(book->verseLineEnd(1 + run++ % 20));
     };
     return timeRuns(
         runs,
@@ -54,20 +54,18 @@ QList<double> trackerTicks(const QList<TFormBook*>& books, int runs)
 int main(int argc, char* argv[])
 {
     OffscreenBench bench(argc, argv);
-    BenchHost host;
+    BenchContext windows;
     QMdiArea& area = bench.area();
 
-    host.pending = {QStringLiteral("kjv"), 19, 118, 1};
-    TFormBook* reader = TFormBook::open(host, area);
-    reader->Timer1->stop();
+    TFormBook* reader = TFormBook::open(windows.context, area, {QStringLiteral("kjv"), 19, 118, 1});
+    child<QTimer>(reader, "Timer1")->stop();
     nextChapterFromKeypress(*reader, 10); // warm-up
     report(QStringLiteral("next chapter, Psalm 118 to 119"), nextChapterFromKeypress(*reader, 100));
 
     QList<TFormBook*> books{reader};
     for (int n = 1; n < 10; ++n) {
-        host.pending = {QStringLiteral("kjv"), 19, 110 + n, 1};
-        books << TFormBook::open(host, area);
-        books.last()->Timer1->stop();
+        books << TFormBook::open(windows.context, area, {QStringLiteral("kjv"), 19, 110 + n, 1});
+        child<QTimer>(books.last(), "Timer1")->stop();
     }
     trackerTicks(books, 20);
     report(QStringLiteral("caret tracker, one tick of ten readers"), trackerTicks(books, 500));

@@ -25,30 +25,23 @@ public:
     QString fileName;
 };
 
-class AnsweringHost : public BenchHost {
-public:
-    Prompt& prompt() override { return answers; }
-    AnsweringPrompt answers;
-};
-
 } // namespace
 
 int main(int argc, char* argv[])
 {
     OffscreenBench bench(argc, argv);
-    AnsweringHost host;
-    host.pending = {QStringLiteral("kjv"), 19, 119, 1};
-    QMdiArea& area = bench.area();
-    TFormBook* book = TFormBook::open(host, area);
+    AnsweringPrompt answers;
+    BenchContext windows(answers);
+    TFormBook* book = TFormBook::open(windows.context, bench.area(), {QStringLiteral("kjv"), 19, 119, 1});
     QTemporaryDir dir;
 
-    host.answers.fileName = dir.filePath(QStringLiteral("Psalms 119.rtf"));
-    timeRuns(5, [book] { book->SaveChapter(); });
-    report(QStringLiteral("save Psalm 119 as RTF"), timeRuns(100, [book] { book->SaveChapter(); }));
-    host.answers.fileName = dir.filePath(QStringLiteral("Psalms 119.txt"));
-    report(QStringLiteral("save Psalm 119 as text"), timeRuns(100, [book] { book->SaveChapter(); }));
-    host.answers.fileName = dir.filePath(QStringLiteral("Psalms 119.pdf"));
-    timeRuns(2, [book] { book->PrintChapter(); });
-    report(QStringLiteral("print Psalm 119 to PDF"), timeRuns(20, [book] { book->PrintChapter(); }));
+    answers.fileName = dir.filePath(QStringLiteral("Psalms 119.rtf"));
+    timeRuns(5, [book] { book->save(); });
+    report(QStringLiteral("save Psalm 119 as RTF"), timeRuns(100, [book] { book->save(); }));
+    answers.fileName = dir.filePath(QStringLiteral("Psalms 119.txt"));
+    report(QStringLiteral("save Psalm 119 as text"), timeRuns(100, [book] { book->save(); }));
+    answers.fileName = dir.filePath(QStringLiteral("Psalms 119.pdf"));
+    timeRuns(2, [book] { book->print(); });
+    report(QStringLiteral("print Psalm 119 to PDF"), timeRuns(20, [book] { book->print(); }));
     return 0;
 }

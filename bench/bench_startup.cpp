@@ -39,7 +39,7 @@ int runChild(Application& app, const QString& mode)
                        QStringLiteral("/Vellamor.lock"));
     instance.tryLock(0);
     TFormMain main(ProgramDirectory(qEnvironmentVariable("BENCH_DIR")), app.prompt());
-    main.EditFirstTime = QStringLiteral("False");
+    main.context().settings().firstTime = QStringLiteral("False");
     main.show();
     const int expected = qEnvironmentVariableIntValue("BENCH_WINDOWS");
     QTimer poll;

@@ -3,7 +3,7 @@
 #include "application.h"
 #include "displaystyle.h"
 #include "prompt.h"
-#include "readerhost.h"
+#include "windowcontext.h"
 
 #include <QList>
 #include <QMdiArea>
@@ -37,24 +37,21 @@ void report(const QString& name, const QList<double>& milliseconds);
 // The program directory the build made.
 QString builtProgramDirectory();
 
-// A reader's owner over the built program directory, with the default style.
-class BenchHost : public ReaderHost {
+// What the windows of a benchmark share: the built program directory, the
+// default style and the prompt.
+class BenchContext {
 public:
-    QString viewerProgram() const override { return viewer; }
-    Prompt& prompt() override { return m_prompt; }
-    ProgramDirectory programDirectory() const override { return ProgramDirectory(builtProgramDirectory()); }
-    VerseRef& pendingRef() override { return pending; }
-    const DisplayStyle& displayStyle() const override { return style; }
-    int readerToolbarHeight() const override { return 51; }
-    void setReaderToolbarHeight(int) override {}
-    void setPrintChapterEnabled(bool) override {}
+    explicit BenchContext(Prompt& prompt)
+        : context(ProgramDirectory(builtProgramDirectory()), prompt)
+    {}
+    BenchContext()
+        : BenchContext(m_silent)
+    {}
 
-    VerseRef pending{QStringLiteral("kjv"), 1, 1, 1};
-    DisplayStyle style;
-    QString viewer = QStringLiteral("iexplore.exe");
+    WindowContext context;
 
 private:
-    SilentPrompt m_prompt;
+    SilentPrompt m_silent;
 };
 
 // The offscreen application of a benchmark, its prompts answered at once, and a

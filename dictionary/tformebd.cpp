@@ -1,10 +1,8 @@
 #include "tformebd.h"
 
 #include "basiclatin.h"
-#include "busycursor.h"
 #include "childwindow.h"
-#include "dictionaryhost.h"
-#include "viewerlauncher.h"
+#include "windowcontext.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -25,19 +23,17 @@ QLabel* wrappedLabel(const QString& name, const QString& text, QWidget* parent)
 
 } // namespace
 
-TFormebd* TFormebd::open(DictionaryHost& host, QMdiArea& area)
+TFormebd* TFormebd::open(WindowContext& context, QMdiArea& area)
 {
-    auto* dictionary = new TFormebd(host);
-    showChildWindow(area, dictionary, QSize(309, 329), ChildPlacement::Centred,
-                    [dictionary] { dictionary->FormActivate(); });
+    auto* dictionary = new TFormebd(context);
+    showChildWindow(area, dictionary, QSize(309, 329), ChildPlacement::Centred);
     dictionary->Edit1->setFocus();
     return dictionary;
 }
 
-TFormebd::TFormebd(DictionaryHost& host, QWidget* parent)
-    : QWidget(parent)
-    , m_host(host)
-    , Queryebd(host.programDirectory())
+TFormebd::TFormebd(WindowContext& context)
+    : m_context(context)
+    , Queryebd(context.directory())
 {
     setObjectName(QStringLiteral("TFormebd"));
     setWindowTitle(QStringLiteral("Easton's Bible Dictionary"));
@@ -76,8 +72,9 @@ TFormebd::TFormebd(DictionaryHost& host, QWidget* parent)
     Panel2->addWidget(RxDBLookupList1);
     layout->addLayout(Panel2, 1);
 
-    connect(Edit1, &QLineEdit::textChanged, this, &TFormebd::Edit1Change);
-    connect(RxDBLookupList1, &QListView::doubleClicked, this, &TFormebd::RxDBLookupList1DblClick);
+    connect(Edit1, &QLineEdit::textChanged, this, m_context.guarded(this, &TFormebd::Edit1Change));
+    connect(RxDBLookupList1, &QListView::doubleClicked, this,
+            m_context.guarded(this, &TFormebd::RxDBLookupList1DblClick));
     Edit1Change();
 }
 
@@ -113,14 +110,12 @@ void TFormebd::RxDBLookupList1DblClick()
     const int row = RxDBLookupList1->currentIndex().row();
     if (row < 0 || row >= m_links.size() || m_links.at(row).isEmpty())
         return;
-    BusyCursor busy;
-    ViewerLauncher::open(m_host.viewerProgram(),
-                         m_host.programDirectory().resolve(QStringLiteral("ebd\\") + m_links.at(row)));
+    m_context.showDocument(QStringLiteral("ebd\\") + m_links.at(row));
 }
 
-void TFormebd::FormActivate()
+void TFormebd::lookUp(const QString& text)
 {
-    m_host.setPrintChapterEnabled(false);
+    Edit1->setText(text);
 }
 
 QStringList TFormebd::words() const

@@ -5,11 +5,11 @@
 #include <QStringList>
 #include <QWidget>
 
-class DictionaryHost;
 class QLineEdit;
 class QListView;
 class QMdiArea;
 class QStringListModel;
+class WindowContext;
 
 // A dictionary window: the headwords that contain the text typed into its search
 // box, narrowed at every keystroke; a double-click shows the entry's article.
@@ -18,23 +18,23 @@ class TFormebd : public QWidget {
 
 public:
     // Creates a dictionary window in the area, centred and shown.
-    static TFormebd* open(DictionaryHost& host, QMdiArea& area);
+    static TFormebd* open(WindowContext& context, QMdiArea& area);
 
-    explicit TFormebd(DictionaryHost& host, QWidget* parent = nullptr);
+    // Searches for the text as if it had been typed into the search box.
+    void lookUp(const QString& text);
+    // The headwords listed.
+    QStringList words() const;
+
+private:
+    explicit TFormebd(WindowContext& context);
 
     void Edit1Change();
     void RxDBLookupList1DblClick();
-    void FormActivate();
-
-    QStringList words() const;
-
-    QLineEdit* Edit1 = nullptr;
-    QListView* RxDBLookupList1 = nullptr;
-
-private:
     void fillList();
 
-    DictionaryHost& m_host;
+    WindowContext& m_context;
+    QLineEdit* Edit1 = nullptr;
+    QListView* RxDBLookupList1 = nullptr;
     Query Queryebd;
     QStringListModel* m_words = nullptr;
     QStringList m_links;

@@ -3,13 +3,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-QMdiSubWindow* showChildWindow(QMdiArea& area, QWidget* widget, const QSize& size, ChildPlacement placement,
-                               const std::function<void()>& activated)
+QMdiSubWindow* showChildWindow(QMdiArea& area, QWidget* widget, const QSize& size, ChildPlacement placement)
 {
     QMdiSubWindow* window = area.addSubWindow(widget);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->resize(size);
-    QObject::connect(window, &QMdiSubWindow::aboutToActivate, widget, activated);
     if (placement == ChildPlacement::Centred) {
         const QRect free = area.viewport()->rect();
         window->move(std::max(0, (free.width() - size.width()) / 2), std::max(0, (free.height() - size.height()) / 2));

@@ -2,19 +2,20 @@
 
 #include "books.h"
 #include "busycursor.h"
+#include "chapterwriter.h"
 #include "childwindow.h"
-#include "displaystyle.h"
+#include "dataerror.h"
 #include "printlayout.h"
 #include "prompt.h"
-#include "readerhost.h"
 #include "readerpictures.h"
+#include "readertoolbar.h"
 #include "richtextview.h"
 #include "rtfwriter.h"
 #include "speedbutton.h"
 #include "splitterbar.h"
 #include "tformebd.h"
 #include "versions.h"
-#include "viewerlauncher.h"
+#include "windowcontext.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -22,7 +23,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -36,8 +36,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int MinimumVerseSlots = 177;
 
 // An index outside the list leaves it with no selection and no text.
 void selectIndex(QComboBox* list, int index)
@@ -67,27 +65,34 @@ void writeWholeFile(const QString& fileName, const QByteArray& contents)
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.commit())
-        throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(fileName, file.errorString()).toStdString());
+        throw DataError(QStringLiteral("Cannot write %1: %2").arg(fileName, file.errorString()));
+}
+
+// The reader swallows the errors of loading and positioning, as it should; the
+// log still tells a developer what went wrong.
+void logSwallowed(const char* step, const DataError& error)
+{
+    qWarning("Reader window, %s: %s", step, qUtf8Printable(error.message()));
 }
 
 } // namespace
 
-TFormBook* TFormBook::open(ReaderHost& host, QMdiArea& area)
+TFormBook* TFormBook::open(WindowContext& context, QMdiArea& area, const VerseRef& passage)
 {
-    auto* book = new TFormBook(host);
-    showChildWindow(area, book, QSize(591, 416), ChildPlacement::Default, [book] { book->FormActivate(); });
-    book->FormCreate();
+    auto* book = new TFormBook(context);
+    showChildWindow(area, book, QSize(591, 416), ChildPlacement::Default);
+    book->FormCreate(passage);
     book->RxRichEdit1->setFocus();
     return book;
 }
 
-TFormBook::TFormBook(ReaderHost& host, QWidget* parent)
-    : QWidget(parent)
-    , m_host(host)
-    , Tablebible(host.programDirectory())
-    , TableChapters(host.programDirectory())
-    , TableVerses(host.programDirectory())
-    , VerseLineEnds(MinimumVerseSlots, 0)
+TFormBook::TFormBook(WindowContext& context)
+    : m_context(context)
+    , Tablebible(context.directory())
+    , TableChapters(context.directory())
+    , TableVerses(context.directory())
+    , RxRichEdit1(new RichTextView(this))
+    , m_lines(*RxRichEdit1)
 {
     setObjectName(QStringLiteral("TFormBook"));
     setWindowTitle(QStringLiteral("Book"));
@@ -95,25 +100,29 @@ TFormBook::TFormBook(ReaderHost& host, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(createPanelTop());
-    layout->addWidget(createToolbar());
-    RxSplitter1 = new SplitterBar(this);
+    createPanelTop();
+    createToolbar();
+    auto* RxSplitter1 = new SplitterBar(this);
     RxSplitter1->setObjectName(QStringLiteral("RxSplitter1"));
     connect(RxSplitter1, &SplitterBar::dragged, this,
             [this](int dy) { PanelToolbar->setFixedHeight(std::max(0, PanelToolbar->height() + dy)); });
-    layout->addWidget(RxSplitter1);
-    RxRichEdit1 = new RichTextView(this);
     RxRichEdit1->setObjectName(QStringLiteral("RxRichEdit1"));
     RxRichEdit1->installEventFilter(this);
+    layout->addWidget(RxSplitter1);
     layout->addWidget(RxRichEdit1, 1);
-    layout->addWidget(createStatusBar());
+    createStatusBar();
     createPopupMenu();
 
     Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(200);
     connect(Timer1, &QTimer::timeout, this, &TFormBook::Timer1Timer);
     Timer1->start();
+    openTables();
+}
 
+void TFormBook::openTables()
+{
     TableChapters.setTableName(QStringLiteral("Chapters.db"));
     TableChapters.setReadOnly(true);
     TableChapters.open();
@@ -135,7 +144,7 @@ TFormBook::~TFormBook()
     }
 }
 
-QWidget* TFormBook::createPanelTop()
+void TFormBook::createPanelTop()
 {
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("PanelTop1"));
@@ -158,58 +167,48 @@ QWidget* TFormBook::createPanelTop()
         row->addWidget(list);
     }
     row->addStretch();
+    layout()->addWidget(panel);
 
     // Only a user's pick is a change; selections made from code call the handlers themselves.
-    connect(ComboBoxVersion, &QComboBox::activated, this, &TFormBook::ComboBoxVersionChange);
-    connect(ComboBoxBook, &QComboBox::activated, this, &TFormBook::ComboBoxBookChange);
-    connect(ComboBoxChapter, &QComboBox::activated, this, &TFormBook::ComboBoxChapterChange);
-    connect(ComboBoxVerse, &QComboBox::activated, this, &TFormBook::ComboBoxVerseChange);
-    return panel;
+    connect(ComboBoxVersion, &QComboBox::activated, this, m_context.guarded(this, &TFormBook::ComboBoxVersionChange));
+    connect(ComboBoxBook, &QComboBox::activated, this, m_context.guarded(this, &TFormBook::ComboBoxBookChange));
+    connect(ComboBoxChapter, &QComboBox::activated, this, m_context.guarded(this, &TFormBook::ComboBoxChapterChange));
+    connect(ComboBoxVerse, &QComboBox::activated, this, m_context.guarded(this, &TFormBook::ComboBoxVerseChange));
 }
 
-QWidget* TFormBook::createToolbar()
+void TFormBook::createToolbar()
 {
-    PanelToolbar = new QWidget(this);
-    PanelToolbar->setObjectName(QStringLiteral("PanelToolbar"));
-    // Sized before the window first shows, so its first layout keeps the shared height.
-    PanelToolbar->setFixedHeight(m_host.readerToolbarHeight());
-    PanelToolbar->installEventFilter(this);
-    RxSpeedButtonPrev = createToolButton(QStringLiteral("RxSpeedButtonPrev"), QStringLiteral("P&revious\nChapter"),
-                                         QStringLiteral("Go to Previous Chapter"), ReaderPictures::previousChapter(),
-                                         &TFormBook::RxSpeedButtonPrevClick);
-    RxSpeedButtonNext = createToolButton(QStringLiteral("RxSpeedButtonNext"), QStringLiteral("&Next\nChapter"),
-                                         QStringLiteral("Go to Next Chapter"), ReaderPictures::nextChapter(),
-                                         &TFormBook::RxSpeedButtonNextClick);
-    RxSpeedButtonAbout = createToolButton(QStringLiteral("RxSpeedButtonAbout"), QString(), QString(),
-                                          ReaderPictures::versionInformation(), &TFormBook::RxSpeedButtonAboutClick);
-    RxSpeedButtonEBD = createToolButton(
-        QStringLiteral("RxSpeedButtonEBD"), QStringLiteral("Easton's  Bible &Dictionary"),
-        QStringLiteral("Easton's Bible Dictionary"), ReaderPictures::dictionary(), &TFormBook::LookUpWord1Click);
-    RxSpeedButtonMHC =
-        createToolButton(QStringLiteral("RxSpeedButtonMHC"), QStringLiteral("&Henry's Concise Commentary"),
-                         QStringLiteral("Matthew Henry's Concise Commentary"), ReaderPictures::conciseCommentary(),
-                         &TFormBook::RxSpeedButtonMHCClick);
-    RxSpeedButtonMHCW =
-        createToolButton(QStringLiteral("RxSpeedButtonMHCW"), QStringLiteral("Henry's &Whole Commentary"),
-                         QStringLiteral("Matthew Henry's Commentary on the Whole Bible"),
-                         ReaderPictures::wholeCommentary(), &TFormBook::RxSpeedButtonMHCWClick);
-    RxSpeedButtonJFB = createToolButton(QStringLiteral("RxSpeedButtonJFB"), QStringLiteral("&JFB Commentary"),
-                                        QStringLiteral("Jamieson-Fausset-Brown Commentary"),
-                                        ReaderPictures::thirdCommentary(), &TFormBook::RxSpeedButtonJFBClick);
-    return PanelToolbar;
+    PanelToolbar = new ReaderToolbar(m_context.settings().toolbarHeight, this);
+    connect(PanelToolbar, &ReaderToolbar::heightChanged, this,
+            [this](int height) { m_context.settings().toolbarHeight = height; });
+    RxSpeedButtonPrev = addToolButton(QStringLiteral("RxSpeedButtonPrev"), QStringLiteral("P&revious\nChapter"),
+                                      QStringLiteral("Go to Previous Chapter"), ReaderPictures::previousChapter(),
+                                      &TFormBook::RxSpeedButtonPrevClick);
+    RxSpeedButtonNext = addToolButton(QStringLiteral("RxSpeedButtonNext"), QStringLiteral("&Next\nChapter"),
+                                      QStringLiteral("Go to Next Chapter"), ReaderPictures::nextChapter(),
+                                      &TFormBook::RxSpeedButtonNextClick);
+    RxSpeedButtonAbout = addToolButton(QStringLiteral("RxSpeedButtonAbout"), QString(), QString(),
+                                       ReaderPictures::versionInformation(), &TFormBook::RxSpeedButtonAboutClick);
+    addToolButton(QStringLiteral("RxSpeedButtonEBD"), QStringLiteral("Easton's  Bible &Dictionary"),
+                  QStringLiteral("Easton's Bible Dictionary"), ReaderPictures::dictionary(),
+                  &TFormBook::LookUpWord1Click);
+    addToolButton(QStringLiteral("RxSpeedButtonMHC"), QStringLiteral("&Henry's Concise Commentary"),
+                  QStringLiteral("Matthew Henry's Concise Commentary"), ReaderPictures::conciseCommentary(),
+                  &TFormBook::RxSpeedButtonMHCClick);
+    addToolButton(QStringLiteral("RxSpeedButtonMHCW"), QStringLiteral("Henry's &Whole Commentary"),
+                  QStringLiteral("Matthew Henry's Commentary on the Whole Bible"), ReaderPictures::wholeCommentary(),
+                  &TFormBook::RxSpeedButtonMHCWClick);
+    addToolButton(QStringLiteral("RxSpeedButtonJFB"), QStringLiteral("&JFB Commentary"),
+                  QStringLiteral("Jamieson-Fausset-Brown Commentary"), ReaderPictures::thirdCommentary(),
+                  &TFormBook::RxSpeedButtonJFBClick);
+    layout()->addWidget(PanelToolbar);
 }
 
-SpeedButton* TFormBook::createToolButton(const QString& name, const QString& caption, const QString& hint,
-                                         const QIcon& picture, void (TFormBook::*handler)())
+SpeedButton* TFormBook::addToolButton(const QString& name, const QString& caption, const QString& hint,
+                                      const QIcon& picture, void (TFormBook::*handler)())
 {
-    auto* button = new SpeedButton(PanelToolbar);
-    button->setObjectName(name);
-    button->setText(caption);
-    button->setToolTip(hint);
-    button->setIcon(picture);
-    button->setGeometry(int(m_buttons.size()) * 80, 0, 80, 50);
-    connect(button, &SpeedButton::clicked, this, handler);
-    m_buttons.append(button);
+    SpeedButton* button = PanelToolbar->addButton(name, caption, hint, picture);
+    connect(button, &SpeedButton::clicked, this, m_context.guarded(this, handler));
     return button;
 }
 
@@ -223,12 +222,11 @@ void TFormBook::createPopupMenu()
         action->setObjectName(name);
         action->setShortcut(shortcut);
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        connect(action, &QAction::triggered, this, handler);
+        connect(action, &QAction::triggered, this, m_context.guarded(this, handler));
         addAction(action); // the shortcuts act while the focus is in this window
         return action;
     };
-    add(QStringLiteral("CopyCtrlC"), QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C),
-        &TFormBook::CopyCtrlC1Click);
+    add(QStringLiteral("CopyCtrlC"), QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), &TFormBook::copy);
     add(QStringLiteral("PreviousChapter"), QStringLiteral("P&revious Chapter"), QKeySequence(Qt::CTRL | Qt::Key_R),
         &TFormBook::RxSpeedButtonPrevClick);
     add(QStringLiteral("NextChapter"), QStringLiteral("&Next Chapter"), QKeySequence(Qt::CTRL | Qt::Key_N),
@@ -254,9 +252,9 @@ void TFormBook::createPopupMenu()
             [=](const QPoint& at) { popUp(RxRichEdit1->viewport(), at); });
 }
 
-QStatusBar* TFormBook::createStatusBar()
+void TFormBook::createStatusBar()
 {
-    StatusBar1 = new QStatusBar(this);
+    auto* StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     const int widths[] = {80, 120, 100};
@@ -265,7 +263,7 @@ QStatusBar* TFormBook::createStatusBar()
         m_statusPanels[i]->setFixedWidth(widths[i]);
         StatusBar1->addWidget(m_statusPanels[i]);
     }
-    return StatusBar1;
+    layout()->addWidget(StatusBar1);
 }
 
 QString TFormBook::statusText(int panel) const
@@ -280,34 +278,34 @@ void TFormBook::setStatus(const QString& first, const QString& second, const QSt
     m_statusPanels[2]->setText(third);
 }
 
-void TFormBook::FormCreate()
+VerseRef TFormBook::passage() const
 {
-    VerseRef& pending = m_host.pendingRef();
-    PanelToolbar->setFixedHeight(m_host.readerToolbarHeight());
+    return {ComboBoxVersion->currentText(), ComboBoxBook->currentIndex() + 1, ComboBoxChapter->currentIndex() + 1,
+            ComboBoxVerse->currentIndex() + 1};
+}
 
-    ComboBoxVersion->addItems(installedVersions(m_host.programDirectory()));
+void TFormBook::FormCreate(const VerseRef& passage)
+{
+    PanelToolbar->setFixedHeight(m_context.settings().toolbarHeight);
+    ComboBoxVersion->addItems(installedVersions(m_context.directory()));
     ComboBoxVersion->setCurrentIndex(
-        std::max(0, int(ComboBoxVersion->findText(pending.version, Qt::MatchExactly | Qt::MatchCaseSensitive))));
+        std::max(0, int(ComboBoxVersion->findText(passage.version, Qt::MatchExactly | Qt::MatchCaseSensitive))));
 
     applyBaseStyle();
     BibleLoad();
 
-    selectIndex(ComboBoxBook, pending.book - 1);
+    selectIndex(ComboBoxBook, passage.book - 1);
     BuildComboChapter();
-    selectIndex(ComboBoxChapter, pending.chapter - 1);
+    selectIndex(ComboBoxChapter, passage.chapter - 1);
     ComboBoxChapterChange();
-    selectIndex(ComboBoxVerse, pending.verse - 1);
+    selectIndex(ComboBoxVerse, passage.verse - 1);
     ComboBoxVerseChange();
-
-    pending.book = 1;
-    pending.chapter = 1;
-    pending.verse = 1;
 }
 
 // The background and the verse-text font are taken once, when the window opens.
 void TFormBook::applyBaseStyle()
 {
-    const DisplayStyle& style = m_host.displayStyle();
+    const DisplayStyle& style = m_context.settings().style;
     QPalette colours = RxRichEdit1->palette();
     colours.setColor(QPalette::Base, style.PanelSample);
     colours.setColor(QPalette::Text, style.PanelSampleText.color);
@@ -329,8 +327,9 @@ void TFormBook::BibleLoad()
         RxSpeedButtonAbout->setToolTip(hint);
         BibleInfo->setText(caption);
         BibleInfo->setToolTip(hint);
-    } catch (const std::exception&) {
+    } catch (const DataError& error) {
         // A version that cannot be opened leaves the table closed; the next load fails quietly.
+        logSwallowed("opening the version", error);
     }
 }
 
@@ -372,10 +371,11 @@ void TFormBook::ComboBoxChapterChange()
         updatePagingButtons();
         setStatus(QStringLiteral("Done"), QStringLiteral("Chapter Count: %1").arg(ComboBoxChapter->count()),
                   QStringLiteral("Verse Count: %1").arg(ComboBoxVerse->count()));
-    } catch (const std::exception&) {
+    } catch (const DataError& error) {
         // A chapter that cannot be read leaves the status at "Loading..." and
         // whatever text it got to, which the user can read but not change.
         makeViewReadOnly();
+        logSwallowed("loading the chapter", error);
     }
 }
 
@@ -384,32 +384,9 @@ void TFormBook::loadChapterText()
     BuildComboVerse();
     Tablebible.setFilter(chapterFilter());
     Tablebible.first();
-
-    const DisplayStyle& style = m_host.displayStyle();
-    RxRichEdit1->setReadOnly(false);
-    RxRichEdit1->clear();
-    RichTextView::BulkUpdate bulk(*RxRichEdit1);
-    RxRichEdit1->setParagraphIndents(5, 5);
-
-    RxRichEdit1->addLine(QString());
-    RxRichEdit1->setParagraphAlignment(Qt::AlignHCenter);
-    const QString heading = ComboBoxBook->currentText() + QLatin1Char(' ') + ComboBoxChapter->currentText();
-    RxRichEdit1->addLine(heading);
-    RxRichEdit1->select(0, int(heading.size()) + 1);
-    RxRichEdit1->setSelectionFormat(style.PanelSampleBook.charFormat());
-
-    RxRichEdit1->addLine(QString());
-    RxRichEdit1->setParagraphAlignment(Qt::AlignLeft);
-    setVerseLineEnd(0, RxRichEdit1->caretOffset());
-    addVerseLines();
-
-    RxRichEdit1->replaceLastLine(QStringLiteral("***"));
-    RxRichEdit1->setParagraphAlignment(Qt::AlignHCenter);
-    bulk.end();
-    ChapterEndOffset = RxRichEdit1->caretOffset();
+    writeChapter(*RxRichEdit1, m_context.settings().style,
+                 ComboBoxBook->currentText() + QLatin1Char(' ') + ComboBoxChapter->currentText(), Tablebible, m_lines);
     makeViewReadOnly();
-
-    MoveCaretOnVerseChange = true;
     selectIndex(ComboBoxVerse, 0);
     ComboBoxVerseChange();
     RxRichEdit1->setCaretOffset(0);
@@ -421,29 +398,6 @@ void TFormBook::makeViewReadOnly()
     RxRichEdit1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
-void TFormBook::addVerseLines()
-{
-    const QTextCharFormat verseNumber = m_host.displayStyle().PanelSampleVerse.charFormat();
-    int verses = 0;
-    for (; !Tablebible.eof(); Tablebible.next()) {
-        const QString number = QString::number(Tablebible.field(QStringLiteral("verse")).asInteger());
-        RxRichEdit1->addLine(number + QStringLiteral("   ") +
-                             Tablebible.field(QStringLiteral("scripture text")).asText());
-        ++verses;
-        setVerseLineEnd(verses, RxRichEdit1->caretOffset());
-        RxRichEdit1->select(VerseLineEnds.at(verses - 1), int(number.size()));
-        RxRichEdit1->setSelectionFormat(verseNumber);
-    }
-    std::fill(VerseLineEnds.begin() + verses + 1, VerseLineEnds.end(), 0);
-}
-
-void TFormBook::setVerseLineEnd(int verse, int offset)
-{
-    if (verse >= VerseLineEnds.size())
-        VerseLineEnds.resize(verse + 1, 0);
-    VerseLineEnds[verse] = offset;
-}
-
 void TFormBook::updatePagingButtons()
 {
     const int book = ComboBoxBook->currentIndex();
@@ -453,38 +407,22 @@ void TFormBook::updatePagingButtons()
     RxSpeedButtonNext->setEnabled(genesisOne || !(book == BookCount - 1 && chapter == 21));
 }
 
+// A picked verse comes to the top of the view.
 void TFormBook::ComboBoxVerseChange()
 {
-    try {
-        if (!ComboBoxBook->currentText().isEmpty() && !ComboBoxChapter->currentText().isEmpty() &&
-            !ComboBoxVerse->currentText().isEmpty() && MoveCaretOnVerseChange) {
-            BusyCursor busy;
-            positionOnSelectedVerse();
-        }
-        MoveCaretOnVerseChange = true;
-        setWindowTitle(QStringLiteral("Passage: ") + ComboBoxBook->currentText() + QLatin1Char(' ') +
-                       ComboBoxChapter->currentText() + QLatin1Char(':') + ComboBoxVerse->currentText() +
-                       QLatin1Char(' ') + ComboBoxVersion->currentText());
-    } catch (const std::exception&) {
+    if (!ComboBoxBook->currentText().isEmpty() && !ComboBoxChapter->currentText().isEmpty() &&
+        !ComboBoxVerse->currentText().isEmpty()) {
+        BusyCursor busy;
+        m_lines.showVerse(ComboBoxVerse->currentIndex());
     }
+    updateCaption();
 }
 
-// Moving to the end first and then back brings the verse line to the top of the view.
-void TFormBook::positionOnSelectedVerse()
+void TFormBook::updateCaption()
 {
-    const int index = ComboBoxVerse->currentIndex();
-    if (index == 0) {
-        RxRichEdit1->setCaretOffset(0);
-    } else {
-        RxRichEdit1->setCaretOffset(ChapterEndOffset);
-        RxRichEdit1->setCaretOffset(verseLineEnd(index));
-    }
-    setVerseLineEnd(0, RxRichEdit1->caretOffset());
-}
-
-void TFormBook::FormActivate()
-{
-    m_host.setPrintChapterEnabled(true);
+    setWindowTitle(QStringLiteral("Passage: ") + ComboBoxBook->currentText() + QLatin1Char(' ') +
+                   ComboBoxChapter->currentText() + QLatin1Char(':') + ComboBoxVerse->currentText() + QLatin1Char(' ') +
+                   ComboBoxVersion->currentText());
 }
 
 void TFormBook::ComboBoxBookChange()
@@ -494,7 +432,8 @@ void TFormBook::ComboBoxBookChange()
         BuildComboChapter();
         selectIndex(ComboBoxChapter, 0);
         ComboBoxChapterChange();
-    } catch (const std::exception&) {
+    } catch (const DataError& error) {
+        logSwallowed("changing the book", error);
     }
 }
 
@@ -507,13 +446,13 @@ void TFormBook::RxSpeedButtonPrevClick()
     if (chapter > 0) {
         ComboBoxChapter->setCurrentIndex(chapter - 1);
         ComboBoxChapterChange();
-        RxRichEdit1->setCaretOffset(ChapterEndOffset);
+        RxRichEdit1->setCaretOffset(m_lines.chapterEnd());
     } else if (book > 0) {
         ComboBoxBook->setCurrentIndex(book - 1);
         BuildComboChapter();
         selectIndex(ComboBoxChapter, ComboBoxChapter->count() - 1);
         ComboBoxChapterChange();
-        RxRichEdit1->setCaretOffset(ChapterEndOffset);
+        RxRichEdit1->setCaretOffset(m_lines.chapterEnd());
     }
     RxRichEdit1->setFocus();
 }
@@ -534,12 +473,11 @@ void TFormBook::RxSpeedButtonNextClick()
 
 bool TFormBook::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == PanelToolbar && event->type() == QEvent::Resize)
-        PanelToolbarResize();
-    else if (watched == RxRichEdit1 && event->type() == QEvent::KeyPress)
-        RxRichEdit1KeyDown(static_cast<QKeyEvent*>(event)->key());
-    return QWidget::eventFilter(watched,
-                                event); // the key still moves the caret, in the new chapter
+    if (watched == RxRichEdit1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        m_context.runGuarded(this, [this, key] { RxRichEdit1KeyDown(key); });
+    }
+    return QWidget::eventFilter(watched, event); // the key still moves the caret, in the new chapter
 }
 
 void TFormBook::RxRichEdit1KeyDown(int key)
@@ -555,69 +493,24 @@ void TFormBook::RxRichEdit1KeyDown(int key)
 // and the caption follow the caret.
 void TFormBook::Timer1Timer()
 {
-    const int top = RxRichEdit1->firstVisibleLine();
-    const int bottom =
-        RxRichEdit1->lineOfOffset(RxRichEdit1->offsetAt(QPoint(1, RxRichEdit1->viewport()->height() - 2)));
-    const int caretLine = RxRichEdit1->lineOfOffset(RxRichEdit1->caretOffset());
-    if (RxRichEdit1->selectionLength() <= 0 &&
-        (top != LastTopLine || bottom != LastBottomLine || caretLine != LastCaretLine)) {
-        if (caretLine > bottom || caretLine < top)
-            RxRichEdit1->setCaretOffset(RxRichEdit1->lineStart(top));
-        LastCaretLine = caretLine;
-        LastBottomLine = bottom;
-        LastTopLine = top;
-    }
-    followCaretWithVerseList();
-}
-
-void TFormBook::followCaretWithVerseList()
-{
-    const int caret = RxRichEdit1->caretOffset();
-    if (caret == VerseLineEnds.at(0))
-        return;
-    const int verses = ComboBoxVerse->count();
-    for (int i = 1; i <= verses; ++i) {
-        if (caret < verseLineEnd(i)) {
-            selectVerseQuietly(i - 1);
-            break;
-        }
-    }
-    if (verseLineEnd(verses) <= caret)
-        selectVerseQuietly(verses - 1);
-    VerseLineEnds[0] = caret;
+    const int verse = m_lines.tick(ComboBoxVerse->count());
+    if (verse != CaretTracker::Unmoved)
+        selectVerseQuietly(verse);
 }
 
 // Updates the verse list and the caption without moving the caret.
 void TFormBook::selectVerseQuietly(int index)
 {
-    MoveCaretOnVerseChange = false;
     selectIndex(ComboBoxVerse, index);
-    ComboBoxVerseChange();
+    updateCaption();
 }
 
-void TFormBook::PanelToolbarResize()
-{
-    const int height = PanelToolbar->height();
-    for (int k = 0; k < m_buttons.size(); ++k) {
-        SpeedButton* button = m_buttons.at(k);
-        QSize size = button->size();
-        if (height <= 1)
-            size.setHeight(1);
-        else if (height >= 51)
-            size = QSize(80, 50);
-        else
-            size = QSize(height + 29, height - 1);
-        button->setGeometry(k * size.width(), 0, size.width(), size.height());
-    }
-    m_host.setReaderToolbarHeight(height);
-}
-
-void TFormBook::CopyCtrlC1Click()
+void TFormBook::copy()
 {
     RxRichEdit1->copy();
 }
 
-void TFormBook::SelectAll()
+void TFormBook::selectAll()
 {
     RxRichEdit1->select(0, RxRichEdit1->textLength());
 }
@@ -627,8 +520,7 @@ QString TFormBook::documentName() const
     return ComboBoxBook->currentText() + QLatin1Char(' ') + ComboBoxChapter->currentText();
 }
 
-// ".txt" in any letter case saves plain text; every other name saves rich text.
-void TFormBook::SaveChapter()
+void TFormBook::save()
 {
     FileRequest SaveDialog1;
     SaveDialog1.caption = QStringLiteral("Save Chapter As");
@@ -636,7 +528,7 @@ void TFormBook::SaveChapter()
     SaveDialog1.defaultSuffix = QStringLiteral("RTF");
     SaveDialog1.proposedName = documentName();
     SaveDialog1.confirmOverwrite = true;
-    const QString fileName = m_host.prompt().saveFileName(this, SaveDialog1);
+    const QString fileName = m_context.prompt().saveFileName(this, SaveDialog1);
     if (fileName.isEmpty())
         return;
     const QTextDocument& text = *RxRichEdit1->document();
@@ -644,10 +536,10 @@ void TFormBook::SaveChapter()
     writeWholeFile(fileName, plain ? text.toPlainText().toUtf8() : toRtf(text));
 }
 
-void TFormBook::PrintChapter()
+void TFormBook::print()
 {
     QPrinter printer(QPrinter::HighResolution);
-    if (!m_host.prompt().print(this, printer))
+    if (!m_context.prompt().print(this, printer))
         return;
     printer.setDocName(documentName());
     printDocument(*RxRichEdit1->document(), printer, pageRectangle(printer));
@@ -667,8 +559,7 @@ void TFormBook::ComboBoxVersionChange()
 // reports a missing one.
 void TFormBook::OpenBookDocument(const QString& path)
 {
-    BusyCursor busy;
-    ViewerLauncher::open(m_host.viewerProgram(), m_host.programDirectory().resolve(path));
+    m_context.showDocument(path);
 }
 
 void TFormBook::RxSpeedButtonAboutClick()
@@ -706,7 +597,7 @@ void TFormBook::RxSpeedButtonJFBClick()
 // page that says how to add it is shown.
 QString TFormBook::commentaryPath(const QString& marker, const QString& document, const QString& fallback) const
 {
-    return m_host.programDirectory().exists(marker) ? document : fallback;
+    return m_context.directory().exists(marker) ? document : fallback;
 }
 
 // The heading and the verse lines give the selected text; the blank lines and the
@@ -716,10 +607,10 @@ void TFormBook::LookUpWord1Click()
     auto* subWindow = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (!subWindow || !subWindow->mdiArea())
         return;
-    TFormebd* dictionary = TFormebd::open(m_host, *subWindow->mdiArea());
+    TFormebd* dictionary = TFormebd::open(m_context, *subWindow->mdiArea());
     m_dictionaries.append(dictionary);
     const int line = RxRichEdit1->lineOfOffset(RxRichEdit1->caretOffset());
     const int lines = RxRichEdit1->lineCount();
     const bool inText = line == 1 || (line > 2 && line < lines - 1);
-    dictionary->Edit1->setText(inText ? RxRichEdit1->textCursor().selection().toPlainText() : QString());
+    dictionary->lookUp(inText ? RxRichEdit1->textCursor().selection().toPlainText() : QString());
 }

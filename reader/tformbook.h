@@ -1,9 +1,10 @@
 #pragma once
 
+#include "carettracker.h"
 #include "table.h"
+#include "verseref.h"
 
 #include <QPointer>
-#include <QVector>
 #include <QWidget>
 
 class QAction;
@@ -11,12 +12,11 @@ class QComboBox;
 class QLabel;
 class QMdiArea;
 class QMenu;
-class QStatusBar;
 class QTimer;
-class ReaderHost;
+class ReaderToolbar;
 class RichTextView;
 class SpeedButton;
-class SplitterBar;
+class WindowContext;
 
 // A reader window: one chapter of one version, with lists of versions, books,
 // chapters and verses above the text, a toolbar, and a caret tracker that keeps
@@ -25,17 +25,46 @@ class TFormBook : public QWidget {
     Q_OBJECT
 
 public:
-    // Creates a reader window in the area, shows it at the host's pending passage
-    // and gives its text the focus. Table errors of the creation reach the caller.
-    static TFormBook* open(ReaderHost& host, QMdiArea& area);
+    // Creates a reader window in the area, shows it at the passage and gives its
+    // text the focus. Table errors of the creation reach the caller.
+    static TFormBook* open(WindowContext& context, QMdiArea& area, const VerseRef& passage);
 
-    explicit TFormBook(ReaderHost& host, QWidget* parent = nullptr);
     ~TFormBook() override;
 
-    // The opening sequence: versions, style, position from the pending passage.
-    void FormCreate();
-    void FormActivate();
+    // The version, book, chapter and verse the window shows.
+    VerseRef passage() const;
 
+    // Copy, select all, save and print of the chapter.
+    void copy();
+    void selectAll();
+    // Asks for a file name; ".txt" in any letter case saves plain text, any
+    // other name rich text. A file that cannot be written raises DataError.
+    void save();
+    void print();
+
+    QString statusText(int panel) const;
+    int verseLineEnd(int verse) const { return m_lines.verseLineEnd(verse); }
+
+    // The caret tracker's tick, every 200 ms.
+    void Timer1Timer();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit TFormBook(WindowContext& context);
+
+    void createPanelTop();
+    void createToolbar();
+    SpeedButton* addToolButton(const QString& name, const QString& caption, const QString& hint, const QIcon& picture,
+                               void (TFormBook::*handler)());
+    void createPopupMenu();
+    void createStatusBar();
+    void openTables();
+
+    // The opening sequence: versions, style, position from the passage.
+    void FormCreate(const VerseRef& passage);
+    void applyBaseStyle();
     void BibleLoad();
     void BuildComboChapter();
     void BuildComboVerse();
@@ -45,14 +74,14 @@ public:
     void ComboBoxVerseChange();
     void RxSpeedButtonPrevClick();
     void RxSpeedButtonNextClick();
-    void Timer1Timer();
-    void PanelToolbarResize();
-
-    // Copy, select all, save and print of the chapter.
-    void CopyCtrlC1Click();
-    void SelectAll();
-    void SaveChapter();
-    void PrintChapter();
+    void RxRichEdit1KeyDown(int key);
+    void loadChapterText();
+    void makeViewReadOnly();
+    void setStatus(const QString& first, const QString& second, const QString& third);
+    void updatePagingButtons();
+    void updateCaption();
+    void selectVerseQuietly(int index);
+    QString chapterFilter() const;
     QString documentName() const;
 
     // The version's information document and the commentaries on the chapter on
@@ -62,70 +91,29 @@ public:
     void RxSpeedButtonMHCClick();
     void RxSpeedButtonMHCWClick();
     void RxSpeedButtonJFBClick();
+    QString commentaryPath(const QString& marker, const QString& document, const QString& fallback) const;
     // A new dictionary window, owned by this one, searching the selected text.
     void LookUpWord1Click();
 
-    QString statusText(int panel) const;
-    int verseLineEnd(int verse) const { return verse < VerseLineEnds.size() ? VerseLineEnds.at(verse) : 0; }
-    int chapterEndOffset() const { return ChapterEndOffset; }
+    WindowContext& m_context;
+    Table Tablebible;
+    Table TableChapters;
+    Table TableVerses;
 
     QComboBox* ComboBoxVersion = nullptr;
     QComboBox* ComboBoxBook = nullptr;
     QComboBox* ComboBoxChapter = nullptr;
     QComboBox* ComboBoxVerse = nullptr;
-    QWidget* PanelToolbar = nullptr;
+    ReaderToolbar* PanelToolbar = nullptr;
     SpeedButton* RxSpeedButtonPrev = nullptr;
     SpeedButton* RxSpeedButtonNext = nullptr;
     SpeedButton* RxSpeedButtonAbout = nullptr;
-    SpeedButton* RxSpeedButtonEBD = nullptr;
-    SpeedButton* RxSpeedButtonMHC = nullptr;
-    SpeedButton* RxSpeedButtonMHCW = nullptr;
-    SpeedButton* RxSpeedButtonJFB = nullptr;
-    SplitterBar* RxSplitter1 = nullptr;
     RichTextView* RxRichEdit1 = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
+    QLabel* m_statusPanels[3] = {};
     QTimer* Timer1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QAction* BibleInfo = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QWidget* createPanelTop();
-    QWidget* createToolbar();
-    SpeedButton* createToolButton(const QString& name, const QString& caption, const QString& hint,
-                                  const QIcon& picture, void (TFormBook::*handler)());
-    void createPopupMenu();
-    QStatusBar* createStatusBar();
-    void applyBaseStyle();
-    void loadChapterText();
-    void addVerseLines();
-    void makeViewReadOnly();
-    void setStatus(const QString& first, const QString& second, const QString& third);
-    void updatePagingButtons();
-    void positionOnSelectedVerse();
-    void setVerseLineEnd(int verse, int offset);
-    void followCaretWithVerseList();
-    void selectVerseQuietly(int index);
-    void RxRichEdit1KeyDown(int key);
-    QString chapterFilter() const;
-    QString commentaryPath(const QString& marker, const QString& document, const QString& fallback) const;
-
-    ReaderHost& m_host;
-    Table Tablebible;
-    Table TableChapters;
-    Table TableVerses;
-    QLabel* m_statusPanels[3] = {};
-    QList<SpeedButton*> m_buttons;
+    CaretTracker m_lines;
     QList<QPointer<QWidget>> m_dictionaries;
-
-    // Entry i is the offset just after the line of verse i; entry 0 the caret
-    // offset the tracker saw last. Grows with the chapter.
-    QVector<int> VerseLineEnds;
-    int ChapterEndOffset = 0;
-    bool MoveCaretOnVerseChange = false;
-    int LastTopLine = 0;
-    int LastBottomLine = 0;
-    int LastCaretLine = 0;
 };

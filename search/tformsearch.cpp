@@ -2,10 +2,11 @@
 
 #include "busycursor.h"
 #include "childwindow.h"
+#include "dataerror.h"
 #include "keywordsearch.h"
-#include "searchhost.h"
 #include "searchresultsmodel.h"
 #include "versions.h"
+#include "windowcontext.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -30,18 +31,18 @@ QString found(int verses)
 
 } // namespace
 
-TFormSearch* TFormSearch::open(SearchHost& host, QMdiArea& area)
+TFormSearch* TFormSearch::open(WindowContext& context, QMdiArea& area, const QString& version)
 {
-    auto* search = new TFormSearch(host);
-    showChildWindow(area, search, QSize(588, 348), ChildPlacement::Centred, [search] { search->FormActivate(); });
+    auto* search = new TFormSearch(context);
+    search->FormCreate(version);
+    showChildWindow(area, search, QSize(588, 348), ChildPlacement::Centred);
     search->Edit1->setFocus();
     return search;
 }
 
-TFormSearch::TFormSearch(SearchHost& host, QWidget* parent)
-    : QWidget(parent)
-    , m_host(host)
-    , QueryBible(host.programDirectory())
+TFormSearch::TFormSearch(WindowContext& context)
+    : m_context(context)
+    , QueryBible(context.directory())
 {
     setObjectName(QStringLiteral("TFormSearch"));
     setWindowTitle(QStringLiteral("Find Verses"));
@@ -52,7 +53,7 @@ TFormSearch::TFormSearch(SearchHost& host, QWidget* parent)
     layout->addWidget(createPanel1());
     createGrid();
     layout->addWidget(Panel2, 1);
-    StatusBar1 = new QStatusBar(this);
+    auto* StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     m_status = new QLabel(found(0), StatusBar1);
@@ -64,7 +65,6 @@ TFormSearch::TFormSearch(SearchHost& host, QWidget* parent)
                                         ComboBoxconjunction, BtnSearch};
     for (int i = 1; i < keyboardOrder.size(); ++i)
         setTabOrder(keyboardOrder.at(i - 1), keyboardOrder.at(i));
-    FormCreate();
 }
 
 QWidget* TFormSearch::createPanel1()
@@ -89,7 +89,7 @@ QWidget* TFormSearch::createPanel1()
         *edits[i] = new QLineEdit(panel);
         (*edits[i])->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
         // Enter in any field starts the search, as the default button would.
-        connect(*edits[i], &QLineEdit::returnPressed, this, &TFormSearch::BtnSearchClick);
+        connect(*edits[i], &QLineEdit::returnPressed, this, m_context.guarded(this, &TFormSearch::BtnSearchClick));
         words->addWidget(*edits[i], 1);
     }
     grid->addLayout(words, 0, 2);
@@ -105,7 +105,7 @@ QWidget* TFormSearch::createPanel1()
     BtnSearch = new QPushButton(QStringLiteral("&Start Search"), panel);
     BtnSearch->setObjectName(QStringLiteral("BtnSearch"));
     BtnSearch->setDefault(true);
-    connect(BtnSearch, &QPushButton::clicked, this, &TFormSearch::BtnSearchClick);
+    connect(BtnSearch, &QPushButton::clicked, this, m_context.guarded(this, &TFormSearch::BtnSearchClick));
     sentence->addWidget(BtnSearch);
     grid->addLayout(sentence, 1, 0, 1, 3);
 
@@ -149,14 +149,13 @@ void TFormSearch::createGrid()
     StringGridResults->horizontalHeader()->viewport()->installEventFilter(this);
 }
 
-void TFormSearch::FormCreate()
+void TFormSearch::FormCreate(const QString& version)
 {
     for (int column = 0; column < 4; ++column)
         StringGridResults->setColumnWidth(column, FixedColumnWidths[column]);
     Panel2Resize();
-    ComboBoxVersion->addItems(installedVersions(m_host.programDirectory()));
-    const int match =
-        int(ComboBoxVersion->findText(m_host.pendingRef().version, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    ComboBoxVersion->addItems(installedVersions(m_context.directory()));
+    const int match = int(ComboBoxVersion->findText(version, Qt::MatchExactly | Qt::MatchCaseSensitive));
     ComboBoxVersion->setCurrentIndex(std::max(0, match));
     ComboBoxconjunction->setCurrentIndex(0);
 }
@@ -177,11 +176,6 @@ void TFormSearch::Panel2Resize()
     for (int column = 0; column < 4; ++column)
         others += StringGridResults->columnWidth(column);
     StringGridResults->setColumnWidth(4, std::max(0, Panel2->width() - others - 25));
-}
-
-void TFormSearch::FormActivate()
-{
-    m_host.setPrintChapterEnabled(false);
 }
 
 QStringList TFormSearch::keywords() const
@@ -206,7 +200,7 @@ void TFormSearch::BtnSearchClick()
         QueryBible.bindValue(binding.key(), binding.value());
     try {
         QueryBible.open();
-    } catch (const std::exception&) {
+    } catch (const DataError&) {
         m_status->setText(found(0)); // nothing was searched; the error itself is shown as any other
         throw;
     }
@@ -240,10 +234,8 @@ void TFormSearch::StringGridResultsDblClick()
     const int row = SelectedRow;
     if (row <= 0 || m_results->cell(0, row).isEmpty())
         return;
-    VerseRef& pending = m_host.pendingRef();
-    pending = {m_results->cell(0, row), resultBook(row), m_results->cell(2, row).toInt(),
-               m_results->cell(3, row).toInt()};
-    m_host.requestOpenBook();
+    Q_EMIT openRequested(
+        {m_results->cell(0, row), resultBook(row), m_results->cell(2, row).toInt(), m_results->cell(3, row).toInt()});
 }
 
 QString TFormSearch::statusText() const

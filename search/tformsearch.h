@@ -1,6 +1,7 @@
 #pragma once
 
 #include "query.h"
+#include "verseref.h"
 
 #include <QVector>
 #include <QWidget>
@@ -12,30 +13,43 @@ class QMdiArea;
 class QPushButton;
 class QStatusBar;
 class QTableView;
-class SearchHost;
 class SearchResultsModel;
+class WindowContext;
 
 // A search window: the verses of one version that contain all or any of up to
-// five keywords, listed in a grid; a double-click opens one in a reader window.
+// five keywords, listed in a grid; a double-click asks for one in a reader window.
 class TFormSearch : public QWidget {
     Q_OBJECT
 
 public:
-    // Creates a search window in the area, centred and shown.
-    static TFormSearch* open(SearchHost& host, QMdiArea& area);
+    // Creates a search window in the area, centred and shown, offering the version.
+    static TFormSearch* open(WindowContext& context, QMdiArea& area, const QString& version);
 
-    explicit TFormSearch(SearchHost& host, QWidget* parent = nullptr);
+    QString statusText() const;
+    SearchResultsModel* results() const { return m_results; }
 
-    void FormActivate();
+Q_SIGNALS:
+    // A result was double-clicked: a reader window is wanted at it.
+    void openRequested(const VerseRef& passage);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit TFormSearch(WindowContext& context);
+
+    QWidget* createPanel1();
+    void createGrid();
+    void FormCreate(const QString& version);
     void BtnSearchClick();
     void StringGridResultsSelectCell(int row);
     void StringGridResultsDblClick();
     void Panel2Resize();
-
-    QString statusText() const;
-    SearchResultsModel* results() const { return m_results; }
+    QStringList keywords() const;
+    void fillResults();
     int resultBook(int row) const { return row > 0 && row <= ResultBooks.size() ? ResultBooks.at(row - 1) : 0; }
 
+    WindowContext& m_context;
     QComboBox* ComboBoxVersion = nullptr;
     QLineEdit* Edit1 = nullptr;
     QLineEdit* Edit2 = nullptr;
@@ -46,19 +60,6 @@ public:
     QPushButton* BtnSearch = nullptr;
     QWidget* Panel2 = nullptr;
     QTableView* StringGridResults = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QWidget* createPanel1();
-    void createGrid();
-    void FormCreate();
-    QStringList keywords() const;
-    void fillResults();
-
-    SearchHost& m_host;
     Query QueryBible;
     SearchResultsModel* m_results = nullptr;
     QLabel* m_status = nullptr;

@@ -2,7 +2,7 @@
 
 #include "colorcombobox.h"
 #include "filenameedit.h"
-#include "optionshost.h"
+#include "windowcontext.h"
 
 #include <QCheckBox>
 #include <QFontComboBox>
@@ -32,9 +32,9 @@ void showFont(QLabel* sample, const StyledFont& font)
 
 } // namespace
 
-TFormOptions::TFormOptions(OptionsHost& host, Prompt& prompt, QWidget* parent)
+TFormOptions::TFormOptions(const WindowContext& context, QWidget* parent)
     : QDialog(parent)
-    , m_host(host)
+    , m_context(context)
 {
     setObjectName(QStringLiteral("TFormOptions"));
     setWindowTitle(QStringLiteral("Options"));
@@ -43,7 +43,7 @@ TFormOptions::TFormOptions(OptionsHost& host, Prompt& prompt, QWidget* parent)
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->addTab(createDisplayPage(), QStringLiteral("Display"));
-    PageControl1->addTab(createViewerPage(prompt), QStringLiteral("HTML Viewer"));
+    PageControl1->addTab(createViewerPage(), QStringLiteral("HTML Viewer"));
     PageControl1->setCurrentIndex(1);
 
     auto* ButtonOK = new QPushButton(QStringLiteral("OK"), this);
@@ -152,7 +152,7 @@ QWidget* TFormOptions::createFontGroup(const QString& caption, const QString& na
     return box;
 }
 
-QWidget* TFormOptions::createViewerPage(Prompt& prompt)
+QWidget* TFormOptions::createViewerPage()
 {
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("TabViewer"));
@@ -164,7 +164,7 @@ QWidget* TFormOptions::createViewerPage(Prompt& prompt)
     explanation->setWordWrap(true);
     layout->addWidget(explanation);
     layout->addWidget(new QLabel(QStringLiteral("Filename:"), page));
-    FilenameEdit1 = new FileNameEdit(prompt, page);
+    FilenameEdit1 = new FileNameEdit(m_context.prompt(), page);
     FilenameEdit1->setObjectName(QStringLiteral("FilenameEdit1"));
     FilenameEdit1->setText(DefaultViewer);
     layout->addWidget(FilenameEdit1);
@@ -181,8 +181,8 @@ QWidget* TFormOptions::createViewerPage(Prompt& prompt)
 
 void TFormOptions::FormActivate()
 {
-    m_style = m_host.displayStyle();
-    FilenameEdit1->setText(m_host.viewerProgram());
+    m_style = m_context.settings().style;
+    FilenameEdit1->setText(m_context.settings().viewer);
     ColorComboBoxBackground->setColor(m_style.PanelSample);
     // Each control writes back what it is given: the samples keep these values.
     loadFontGroup(GroupBoxBook, m_style.PanelSampleBook);
@@ -213,7 +213,7 @@ void TFormOptions::showSamples()
 
 void TFormOptions::ButtonOKClick()
 {
-    m_host.applyOptions(m_style, FilenameEdit1->text());
+    Q_EMIT optionsAccepted(m_style, FilenameEdit1->text());
     accept();
 }
 

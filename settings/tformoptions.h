@@ -6,8 +6,7 @@
 
 class ColorComboBox;
 class FileNameEdit;
-class OptionsHost;
-class Prompt;
+class WindowContext;
 class QCheckBox;
 class QFontComboBox;
 class QFrame;
@@ -16,14 +15,14 @@ class QSpinBox;
 class QTabWidget;
 
 // The options dialog: the fonts and colours of the text, with a preview, and the
-// viewer program. It edits copies, which OK hands to the main window.
+// viewer program. It edits copies of the kept settings, which OK hands on.
 class TFormOptions : public QDialog {
     Q_OBJECT
 
 public:
-    TFormOptions(OptionsHost& host, Prompt& prompt, QWidget* parent = nullptr);
+    TFormOptions(const WindowContext& context, QWidget* parent = nullptr);
 
-    // Loads the main window's values; runs each time the dialog is shown.
+    // Loads the kept values; runs each time the dialog is shown.
     void FormActivate();
     void ButtonOKClick();
     void ButtonCancelClick();
@@ -52,15 +51,19 @@ public:
     QLabel* PanelSampleVerse = nullptr;
     QLabel* PanelSampleText = nullptr;
 
+Q_SIGNALS:
+    // OK: the style and viewer to keep from now on.
+    void optionsAccepted(const DisplayStyle& style, const QString& viewer);
+
 private:
     QWidget* createDisplayPage();
-    QWidget* createViewerPage(Prompt& prompt);
+    QWidget* createViewerPage();
     QWidget* createFontGroup(const QString& caption, const QString& name, FontGroup& group,
                              StyledFont DisplayStyle::*font);
     // The font is a copy: the controls write into the sample while it loads.
     void loadFontGroup(const FontGroup& group, StyledFont font);
     void showSamples();
 
-    OptionsHost& m_host;
+    const WindowContext& m_context;
     DisplayStyle m_style;
 };

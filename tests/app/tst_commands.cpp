@@ -7,6 +7,7 @@
 #include "tformbook.h"
 #include "tformmain.h"
 #include "tformsearch.h"
+#include "widgetdriver.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -38,7 +39,7 @@ private Q_SLOTS:
     void openNewWindow();
     void tiling();
     void windowMenuListsAndActivates();
-    void openBookTimerServesRequests();
+    void openBookTimerWaitsForARequest();
     void printChapterEnabledByChildren();
     void copyShortcutWorksAnywhereInTheReader();
     void findOpensSearchWindowsThatOpenResults();
@@ -49,6 +50,7 @@ private:
     TFormBook* openReader(const VerseRef& passage);
     QMdiSubWindow* openOtherChild(const QString& caption);
     int childCount() const { return int(m_main->mdiArea()->subWindowList().size()); }
+    void trigger(const char* command) { child<QAction>(m_main.get(), command)->trigger(); }
 
     std::unique_ptr<BibleFixture> m_dir;
     std::unique_ptr<TFormMain> m_main;
@@ -60,9 +62,8 @@ void TestCommands::init()
     clearUserSettings();
     m_dir = std::make_unique<BibleFixture>();
     m_main = std::make_unique<TFormMain>(m_dir->programDirectory(), scriptedPrompt());
-    m_main->TimerStartup->stop();
-    m_main->TimerParameterFile->stop();
-    m_main->TimerOpenBook->stop();
+    for (const char* timer : {"TimerStartup", "TimerParameterFile", "TimerOpenBook"})
+        child<QTimer>(m_main.get(), timer)->stop();
     m_main->resize(1000, 800);
     m_main->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
@@ -76,9 +77,7 @@ void TestCommands::cleanup()
 
 TFormBook* TestCommands::openReader(const VerseRef& passage)
 {
-    m_main->PendingRef = passage;
-    m_main->OpenReaderAt();
-    return qobject_cast<TFormBook*>(m_main->mdiArea()->currentSubWindow()->widget());
+    return m_main->OpenReaderAt(passage);
 }
 
 // A stand-in for the search and dictionary windows: only their captions count here.
@@ -106,14 +105,14 @@ void TestCommands::menusAndSpeedBar()
     QCOMPARE(m_main->windowTitle(), QStringLiteral("Vellamor"));
 
     QStringList captions;
-    for (const SpeedButton* button : m_main->SpeedBar1->findChildren<SpeedButton*>()) {
+    for (const SpeedButton* button : child<QToolBar>(m_main.get(), "SpeedBar1")->findChildren<SpeedButton*>()) {
         QCOMPARE(button->size(), QSize(60, 22));
         captions << button->objectName() + QLatin1Char('=') + button->text();
     }
     QCOMPARE(captions,
              (QStringList{QStringLiteral("Open=New"), QStringLiteral("Search=Search"), QStringLiteral("Copybtn=Copy"),
                           QStringLiteral("Printbtn=Print"), QStringLiteral("Options=Options")}));
-    QVERIFY(m_main->SpeedBar1->isMovable());
+    QVERIFY(child<QToolBar>(m_main.get(), "SpeedBar1")->isMovable());
 }
 
 void TestCommands::routingByActiveChild_data()
@@ -133,7 +132,7 @@ void TestCommands::routingByActiveChild()
     QFETCH(bool, readerCommands);
 
     TFormBook* reader = openReader({QStringLiteral("kjv"), 43, 3, 16});
-    reader->RxRichEdit1->select(reader->verseLineEnd(15), 5);
+    child<RichTextView>(reader, "RxRichEdit1")->select(reader->verseLineEnd(15), 5);
     if (activeCaption == QLatin1String("none"))
         reader->parentWidget()->close();
     else if (!activeCaption.isEmpty())
@@ -141,23 +140,24 @@ void TestCommands::routingByActiveChild()
     QTRY_COMPARE(childCount(), activeCaption == QLatin1String("none") ? 0 : activeCaption.isEmpty() ? 1 : 2);
 
     QGuiApplication::clipboard()->clear();
-    m_main->Copy1Click();
+    trigger("Copy1");
     QCOMPARE(QGuiApplication::clipboard()->text(), readerCommands ? QStringLiteral("16   ") : QString());
 
     scriptedPrompt().clear();
-    m_main->SaveAs1Click();
-    m_main->Print1Click();
+    trigger("SaveAs1");
+    trigger("Print1");
     m_main->findChild<SpeedButton*>(QStringLiteral("Printbtn"))->click();
     const int dialogs = readerCommands ? 3 : 0;
     QCOMPARE(scriptedPrompt().shown().size(), dialogs);
 
     if (readerCommands) {
-        m_main->SelectAll1Click();
-        QCOMPARE(reader->RxRichEdit1->selectionLength(), reader->RxRichEdit1->textLength());
+        trigger("SelectAll1");
+        QCOMPARE(child<RichTextView>(reader, "RxRichEdit1")->selectionLength(),
+                 child<RichTextView>(reader, "RxRichEdit1")->textLength());
     }
 
     const int before = childCount();
-    m_main->Close1Click();
+    trigger("Close1");
     QTRY_COMPARE(childCount(), std::max(0, before - 1));
 }
 
@@ -185,7 +185,7 @@ void TestCommands::openNewWindow()
         openOtherChild(active);
     QTRY_COMPARE(childCount(), active == QLatin1String("none") ? 0 : active == QLatin1String("reader") ? 1 : 2);
 
-    m_main->Open1Click();
+    trigger("Open1");
     QCOMPARE(m_main->mdiArea()->currentSubWindow()->widget()->windowTitle(), caption);
 }
 
@@ -196,13 +196,13 @@ void TestCommands::tiling()
     const QRect area = m_main->mdiArea()->viewport()->rect();
     const QList<QMdiSubWindow*> windows = m_main->mdiArea()->subWindowList(QMdiArea::CreationOrder);
 
-    m_main->Vertical1Click();
+    trigger("Vertical1");
     QCOMPARE(windows.at(0)->geometry().height(), area.height());
     QCOMPARE(windows.at(0)->geometry().top(), windows.at(1)->geometry().top());
     QCOMPARE(windows.at(0)->width() + windows.at(1)->width(), area.width());
     QVERIFY(!windows.at(0)->geometry().intersects(windows.at(1)->geometry()));
 
-    m_main->Horizonal1Click();
+    trigger("Horizonal1");
     QCOMPARE(windows.at(0)->geometry().width(), area.width());
     QCOMPARE(windows.at(0)->geometry().left(), windows.at(1)->geometry().left());
     QCOMPARE(windows.at(0)->height() + windows.at(1)->height(), area.height());
@@ -213,11 +213,11 @@ void TestCommands::windowMenuListsAndActivates()
 {
     openReader({QStringLiteral("kjv"), 43, 3, 16});
     openReader({QStringLiteral("kjv"), 1, 1, 1});
-    Q_EMIT m_main->Window1->aboutToShow();
-    Q_EMIT m_main->Window1->aboutToShow(); // rebuilt, not appended to
+    Q_EMIT child<QMenu>(m_main.get(), "Window1")->aboutToShow();
+    Q_EMIT child<QMenu>(m_main.get(), "Window1")->aboutToShow(); // rebuilt, not appended to
     QStringList entries;
     QAction* johnEntry = nullptr;
-    for (QAction* action : m_main->Window1->actions()) {
+    for (QAction* action : child<QMenu>(m_main.get(), "Window1")->actions()) {
         if (action->text().startsWith(QLatin1Char('&')) && action->text().contains(QStringLiteral("Passage"))) {
             entries << action->text();
             if (action->text().contains(QStringLiteral("John")))
@@ -230,34 +230,30 @@ void TestCommands::windowMenuListsAndActivates()
     QCOMPARE(m_main->mdiArea()->currentSubWindow()->widget()->windowTitle(), QStringLiteral("Passage: John 3:16 kjv"));
 }
 
-void TestCommands::openBookTimerServesRequests()
+void TestCommands::openBookTimerWaitsForARequest()
 {
     m_main->TimerOpenBookTimer();
     QCOMPARE(childCount(), 0);
-    m_main->PendingRef = {QStringLiteral("kjv"), 8, 2, 5};
-    m_main->OpenBookRequested = true;
-    m_main->TimerOpenBookTimer();
-    QVERIFY(!m_main->OpenBookRequested);
-    QCOMPARE(m_main->mdiArea()->currentSubWindow()->widget()->windowTitle(), QStringLiteral("Passage: Ruth 2:5 kjv"));
-    QCOMPARE(m_main->TimerOpenBook->interval(), 200);
+    QCOMPARE(child<QTimer>(m_main.get(), "TimerOpenBook")->interval(), 200);
 }
 
 void TestCommands::printChapterEnabledByChildren()
 {
-    QVERIFY(m_main->Print1->isEnabled());
+    QVERIFY(child<QAction>(m_main.get(), "Print1")->isEnabled());
     TFormBook* reader = openReader({QStringLiteral("kjv"), 43, 3, 16});
-    m_main->Print1->setEnabled(false); // as a search window leaves it when it becomes active
     openOtherChild(QStringLiteral("Find Verses"));
+    QVERIFY(!child<QAction>(m_main.get(), "Print1")->isEnabled());
     m_main->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(reader->parentWidget()));
-    QVERIFY(m_main->Print1->isEnabled());
+    QVERIFY(child<QAction>(m_main.get(), "Print1")->isEnabled());
 }
 
 void TestCommands::copyShortcutWorksAnywhereInTheReader()
 {
     TFormBook* reader = openReader({QStringLiteral("kjv"), 43, 3, 16});
     m_main->activateWindow();
-    reader->RxRichEdit1->select(reader->verseLineEnd(15), 2);
-    for (QWidget* focus : {static_cast<QWidget*>(reader->RxRichEdit1), static_cast<QWidget*>(reader->ComboBoxBook)}) {
+    child<RichTextView>(reader, "RxRichEdit1")->select(reader->verseLineEnd(15), 2);
+    for (QWidget* focus : {static_cast<QWidget*>(child<RichTextView>(reader, "RxRichEdit1")),
+                           static_cast<QWidget*>(child<QComboBox>(reader, "ComboBoxBook"))}) {
         focus->setFocus();
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
@@ -268,19 +264,20 @@ void TestCommands::copyShortcutWorksAnywhereInTheReader()
 void TestCommands::findOpensSearchWindowsThatOpenResults()
 {
     openReader({QStringLiteral("ABC"), 43, 3, 16});
-    m_main->Find1Click();
+    trigger("Find1");
     auto* search = qobject_cast<TFormSearch*>(m_main->mdiArea()->currentSubWindow()->widget());
     QVERIFY(search);
-    QCOMPARE(search->ComboBoxVersion->currentText(), QStringLiteral("ABC"));
-    QVERIFY(!m_main->Print1->isEnabled());
+    QCOMPARE(child<QComboBox>(search, "ComboBoxVersion")->currentText(), QStringLiteral("ABC"));
+    QVERIFY(!child<QAction>(m_main.get(), "Print1")->isEnabled());
     m_main->findChild<SpeedButton*>(QStringLiteral("Search"))->click();
     QCOMPARE(childCount(), 3);
 
-    search->Edit1->setText(QStringLiteral("loved"));
-    search->BtnSearch->click();
-    search->StringGridResults->setCurrentIndex(search->results()->index(0, 0));
-    search->StringGridResultsDblClick();
-    QVERIFY(m_main->OpenBookRequested);
+    child<QLineEdit>(search, "Edit1")->setText(QStringLiteral("loved"));
+    child<QPushButton>(search, "BtnSearch")->click();
+    auto* grid = child<QTableView>(search, "StringGridResults");
+    grid->setCurrentIndex(search->results()->index(0, 0));
+    doubleClick(grid->viewport(), grid->visualRect(grid->currentIndex()).center());
+    QCOMPARE(childCount(), 3);
     m_main->TimerOpenBookTimer();
     QCOMPARE(m_main->mdiArea()->currentSubWindow()->widget()->windowTitle(), QStringLiteral("Passage: John 3:16 ABC"));
 }
@@ -325,7 +322,7 @@ void TestCommands::referenceDocuments()
     for (const QString& document : installed)
         m_dir->writeFile(document);
     FakeViewer viewer;
-    m_main->edithtmlviewer = viewer.program();
+    m_main->context().settings().viewer = viewer.program();
     m_main->findChild<QAction*>(command)->trigger();
     if (opened.isEmpty()) {
         QCOMPARE(

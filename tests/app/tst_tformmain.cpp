@@ -6,15 +6,18 @@
 #include "tformbook.h"
 #include "tformmain.h"
 #include "tformoptions.h"
+#include "widgetdriver.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
+#include <QToolBar>
 
 #include <memory>
 
@@ -41,6 +44,7 @@ private:
     std::unique_ptr<TFormMain> startMain();
     static QList<TFormBook*> readers(const TFormMain& main);
     static QStringList captions(const TFormMain& main);
+    static QTimer* timer(const TFormMain& main, const char* name) { return child<QTimer>(&main, name); }
     void writeHandOff(const QByteArray& lines);
 
     std::unique_ptr<BibleFixture> m_dir;
@@ -62,8 +66,8 @@ std::unique_ptr<TFormMain> TestTFormMain::startMain()
 {
     auto main = std::make_unique<TFormMain>(m_dir->programDirectory(), scriptedPrompt());
     // Driven by hand, tick by tick.
-    main->TimerStartup->stop();
-    main->TimerParameterFile->stop();
+    timer(*main, "TimerStartup")->stop();
+    timer(*main, "TimerParameterFile")->stop();
     main->resize(1000, 800);
     main->show();
     if (!QTest::qWaitForWindowExposed(main.get()))
@@ -101,15 +105,14 @@ void TestTFormMain::emptyListOpensGenesisAndNoticeShowsOnce()
     QCOMPARE(readers(*main).size(), 1);
     // "KJV" matches no version exactly ("kjv", "ABC"): the first sorted one opens.
     QCOMPARE(captions(*main), QStringList{QStringLiteral("Passage: Genesis 1:1 ABC")});
-    QCOMPARE(main->PendingRef, (VerseRef{QStringLiteral("KJV"), 1, 1, 1}));
     const QStringList notices = scriptedPrompt().messages(ScriptedPrompt::Kind::Information);
     QCOMPARE(notices.size(), 1);
     QVERIFY(notices.first().startsWith(QStringLiteral("Your current settings will use Internet Explorer")));
-    QCOMPARE(main->EditFirstTime, QStringLiteral("False"));
-    QVERIFY(!main->TimerStartup->isActive());
+    QCOMPARE(main->context().settings().firstTime, QStringLiteral("False"));
+    QVERIFY(!timer(*main, "TimerStartup")->isActive());
 
-    main->SaveandCloseBooks();
-    main->TimerStartup->start();
+    main->mdiArea()->closeAllSubWindows();
+    timer(*main, "TimerStartup")->start();
     main->TimerStartupTimer();
     QCOMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Information).size(), 1);
 }
@@ -121,10 +124,8 @@ void TestTFormMain::threeReadersComeBackInStackingOrder()
     QStringList before;
     {
         auto main = startMain();
-        for (const VerseRef& passage : passages) {
-            main->PendingRef = passage;
-            main->OpenReaderAt();
-        }
+        for (const VerseRef& passage : passages)
+            main->OpenReaderAt(passage);
         // The second is activated last: it was in front, and must be again.
         QMdiSubWindow* second = main->mdiArea()->subWindowList(QMdiArea::CreationOrder).at(1);
         main->mdiArea()->setActiveSubWindow(second);
@@ -162,7 +163,6 @@ void TestTFormMain::blankVersionRestoresAsKJV()
                        {{0, QString(QLatin1String("")), 43, 3, 16, 0, 0, 100, 100}});
     auto main = startMain();
     main->TimerStartupTimer();
-    QCOMPARE(main->PendingRef.version, QStringLiteral("KJV"));
     QCOMPARE(captions(*main), QStringList{QStringLiteral("Passage: John 3:16 ABC")});
 }
 
@@ -175,9 +175,9 @@ void TestTFormMain::lockedSettingsReportedOnceAndProgramEnds()
 
     auto main = startMain();
     QCOMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Error).size(), 1);
-    main->TimerStartup->start();
+    timer(*main, "TimerStartup")->start();
     main->TimerStartupTimer();
-    QVERIFY(!main->TimerStartup->isActive());
+    QVERIFY(!timer(*main, "TimerStartup")->isActive());
     QCOMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Error).size(), 1);
     QCOMPARE(readers(*main).size(), 1);
 
@@ -235,9 +235,9 @@ void TestTFormMain::keptSettingsSurviveARestart()
         auto main = startMain();
         main->TimerStartupTimer();
         TFormBook* reader = readers(*main).first();
-        reader->PanelToolbar->setFixedHeight(30);
-        QTRY_COMPARE(main->Labelbooktoolbarheight, 30);
-        main->addToolBar(Qt::LeftToolBarArea, main->SpeedBar1);
+        child<QWidget>(reader, "PanelToolbar")->setFixedHeight(30);
+        QTRY_COMPARE(main->context().settings().toolbarHeight, 30);
+        main->addToolBar(Qt::LeftToolBarArea, child<QToolBar>(main.get(), "SpeedBar1"));
         QVERIFY(main->close());
     }
     QCOMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Information).size(), 1);
@@ -245,10 +245,10 @@ void TestTFormMain::keptSettingsSurviveARestart()
     auto main = startMain();
     main->TimerStartupTimer();
     QCOMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Information).size(), 1); // the notice came once
-    QCOMPARE(main->EditFirstTime, QStringLiteral("False"));
-    QCOMPARE(main->Labelbooktoolbarheight, 30);
-    QCOMPARE(readers(*main).first()->PanelToolbar->height(), 30);
-    QCOMPARE(main->toolBarArea(main->SpeedBar1), Qt::LeftToolBarArea);
+    QCOMPARE(main->context().settings().firstTime, QStringLiteral("False"));
+    QCOMPARE(main->context().settings().toolbarHeight, 30);
+    QCOMPARE(child<QWidget>(readers(*main).first(), "PanelToolbar")->height(), 30);
+    QCOMPARE(main->toolBarArea(child<QToolBar>(main.get(), "SpeedBar1")), Qt::LeftToolBarArea);
 }
 
 void TestTFormMain::placementNeedsTheSameResolution_data()
@@ -282,22 +282,22 @@ void TestTFormMain::confirmedOptionsReopenTheReaders()
 {
     auto main = startMain();
     main->TimerStartupTimer(); // the first start-up, with its notice
-    main->PendingRef = {QStringLiteral("kjv"), 43, 3, 16};
-    main->OpenReaderAt();
+    main->OpenReaderAt({QStringLiteral("kjv"), 43, 3, 16});
     QCOMPARE(captions(*main),
              (QStringList{QStringLiteral("Passage: Genesis 1:1 ABC"), QStringLiteral("Passage: John 3:16 kjv")}));
 
-    main->Options1Click();
+    child<QAction>(main.get(), "Options1")->trigger();
     QCOMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Dialog), QStringList{QStringLiteral("Options")});
-    main->FormOptions->GroupBoxBook.size->setValue(20);
-    main->FormOptions->ButtonOKClick();
+    auto* options = child<TFormOptions>(main.get(), "TFormOptions");
+    options->GroupBoxBook.size->setValue(20);
+    child<QPushButton>(options, "ButtonOK")->click();
     QTRY_VERIFY(readers(*main).isEmpty());
-    QVERIFY(main->TimerStartup->isActive());
+    QVERIFY(timer(*main, "TimerStartup")->isActive());
     main->TimerStartupTimer();
 
     QCOMPARE(captions(*main),
              (QStringList{QStringLiteral("Passage: Genesis 1:1 ABC"), QStringLiteral("Passage: John 3:16 kjv")}));
-    const QTextDocument* text = readers(*main).last()->RxRichEdit1->document();
+    const QTextDocument* text = child<RichTextView>(readers(*main).last(), "RxRichEdit1")->document();
     QTextCursor heading(const_cast<QTextDocument*>(text));
     heading.setPosition(text->findBlockByNumber(1).position() + 1);
     QCOMPARE(heading.charFormat().font().pointSize(), 20);

@@ -1,9 +1,10 @@
 #include "biblefixture.h"
 #include "dataerror.h"
-#include "dictionaryhost.h"
 #include "fakeviewer.h"
 #include "testmain.h"
 #include "tformebd.h"
+#include "widgetdriver.h"
+#include "windowcontext.h"
 
 #include <QLineEdit>
 #include <QListView>
@@ -14,15 +15,13 @@
 
 namespace {
 
-class FakeDictionaryHost : public DictionaryHost {
-public:
-    ProgramDirectory programDirectory() const override { return fixture.programDirectory(); }
-    QString viewerProgram() const override { return viewer.program(); }
-    void setPrintChapterEnabled(bool enabled) override { printEnabled = enabled; }
+// A fixture program directory, the context its windows share, and a recording viewer.
+struct DictionaryBench {
+    DictionaryBench() { context.settings().viewer = viewer.program(); }
 
     BibleFixture fixture;
     FakeViewer viewer;
-    bool printEnabled = true;
+    WindowContext context{fixture.programDirectory(), scriptedPrompt()};
 };
 
 } // namespace
@@ -39,17 +38,20 @@ private Q_SLOTS:
     void typingNarrowsAndDeletingWidens();
     void doubleClickOpensTheArticle();
     void doubleClickOnAnEmptyListDoesNothing();
-    void activationDisablesPrintChapter();
+    void captionAndSize();
     void missingTableFailsCreation();
 
 private:
-    std::unique_ptr<FakeDictionaryHost> m_host;
+    TFormebd* openDictionary() { return TFormebd::open(m_host->context, *m_area); }
+    static void doubleClickEntry(TFormebd* dictionary, int row);
+
+    std::unique_ptr<DictionaryBench> m_host;
     std::unique_ptr<QMdiArea> m_area;
 };
 
 void TestTFormebd::init()
 {
-    m_host = std::make_unique<FakeDictionaryHost>();
+    m_host = std::make_unique<DictionaryBench>();
     m_area = std::make_unique<QMdiArea>();
     m_area->resize(800, 600);
     m_area->show();
@@ -87,47 +89,52 @@ void TestTFormebd::narrowing()
     QFETCH(QString, typed);
     QFETCH(QStringList, words);
 
-    TFormebd* dictionary = TFormebd::open(*m_host, *m_area);
-    dictionary->Edit1->setText(typed);
+    TFormebd* dictionary = openDictionary();
+    child<QLineEdit>(dictionary, "Edit1")->setText(typed);
     QCOMPARE(dictionary->words(), words);
-    QCOMPARE(dictionary->RxDBLookupList1->currentIndex().row(), words.isEmpty() ? -1 : 0);
+    QCOMPARE(child<QListView>(dictionary, "RxDBLookupList1")->currentIndex().row(), words.isEmpty() ? -1 : 0);
 }
 
 void TestTFormebd::typingNarrowsAndDeletingWidens()
 {
-    TFormebd* dictionary = TFormebd::open(*m_host, *m_area);
-    QTest::keyClicks(dictionary->Edit1, QStringLiteral("a"));
+    TFormebd* dictionary = openDictionary();
+    QTest::keyClicks(child<QLineEdit>(dictionary, "Edit1"), QStringLiteral("a"));
     const QStringList withA = dictionary->words();
     QCOMPARE(withA.size(), 5);
-    QTest::keyClicks(dictionary->Edit1, QStringLiteral("b"));
+    QTest::keyClicks(child<QLineEdit>(dictionary, "Edit1"), QStringLiteral("b"));
     QCOMPARE(dictionary->words().size(), 3);
-    QTest::keyClick(dictionary->Edit1, Qt::Key_Backspace);
+    QTest::keyClick(child<QLineEdit>(dictionary, "Edit1"), Qt::Key_Backspace);
     QCOMPARE(dictionary->words(), withA);
+}
+
+void TestTFormebd::doubleClickEntry(TFormebd* dictionary, int row)
+{
+    auto* list = child<QListView>(dictionary, "RxDBLookupList1");
+    const QRect entry = list->visualRect(list->model()->index(row, 0));
+    doubleClick(list->viewport(), entry.isValid() ? entry.center() : QPoint(5, 5));
 }
 
 void TestTFormebd::doubleClickOpensTheArticle()
 {
-    TFormebd* dictionary = TFormebd::open(*m_host, *m_area);
-    dictionary->Edit1->setText(QStringLiteral("ab"));
-    dictionary->RxDBLookupList1->setCurrentIndex(dictionary->RxDBLookupList1->model()->index(1, 0));
-    dictionary->RxDBLookupList1DblClick();
+    TFormebd* dictionary = openDictionary();
+    child<QLineEdit>(dictionary, "Edit1")->setText(QStringLiteral("ab"));
+    doubleClickEntry(dictionary, 1);
     QCOMPARE(m_host->viewer.takeArguments(),
              QStringList{QStringLiteral("file://") + m_host->fixture.filePath(QStringLiteral("ebd/abba.htm"))});
 }
 
 void TestTFormebd::doubleClickOnAnEmptyListDoesNothing()
 {
-    TFormebd* dictionary = TFormebd::open(*m_host, *m_area);
-    dictionary->Edit1->setText(QStringLiteral("xyz"));
-    dictionary->RxDBLookupList1DblClick();
-    dictionary->Edit1->clear();
+    TFormebd* dictionary = openDictionary();
+    child<QLineEdit>(dictionary, "Edit1")->setText(QStringLiteral("xyz"));
+    doubleClickEntry(dictionary, 0);
+    child<QLineEdit>(dictionary, "Edit1")->clear();
     QCOMPARE(dictionary->words().size(), 8);
 }
 
-void TestTFormebd::activationDisablesPrintChapter()
+void TestTFormebd::captionAndSize()
 {
-    TFormebd* dictionary = TFormebd::open(*m_host, *m_area);
-    QVERIFY(!m_host->printEnabled);
+    TFormebd* dictionary = openDictionary();
     QCOMPARE(dictionary->windowTitle(), QStringLiteral("Easton's Bible Dictionary"));
     QCOMPARE(qobject_cast<QMdiSubWindow*>(dictionary->parentWidget())->size(), QSize(309, 329));
 }
@@ -135,7 +142,7 @@ void TestTFormebd::activationDisablesPrintChapter()
 void TestTFormebd::missingTableFailsCreation()
 {
     QFile::remove(m_host->fixture.filePath(QStringLiteral("ebd.db")));
-    QVERIFY_THROWS_EXCEPTION(DataError, std::make_unique<TFormebd>(*m_host));
+    QVERIFY_THROWS_EXCEPTION(DataError, openDictionary());
 }
 
 VELLAMOR_TEST_MAIN(TestTFormebd)

@@ -1,4 +1,5 @@
-#include "fakereaderhost.h"
+#include "dataerror.h"
+#include "readerworkbench.h"
 #include "richtextview.h"
 #include "testmain.h"
 #include "tformbook.h"
@@ -57,9 +58,9 @@ void TestCopySavePrint::cleanup()
 
 QByteArray TestCopySavePrint::saveAs(TFormBook* reader, const QString& name)
 {
-    const QString path = m_bench->host.fixture.filePath(name);
+    const QString path = m_bench->fixture.filePath(name);
     scriptedPrompt().answerFileName(path);
-    reader->SaveChapter();
+    reader->save();
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -76,9 +77,9 @@ void TestCopySavePrint::copyPutsPlainTextHtmlAndRtf()
 {
     TFormBook* reader = openAt(43, 3, 16);
     const int start = reader->verseLineEnd(15);
-    reader->RxRichEdit1->select(start, reader->verseLineEnd(16) - start - 1);
+    child<RichTextView>(reader, "RxRichEdit1")->select(start, reader->verseLineEnd(16) - start - 1);
     QGuiApplication::clipboard()->clear();
-    reader->CopyCtrlC1Click();
+    reader->copy();
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     QCOMPARE(data->text(), QStringLiteral("16   ") + BibleFixture::verseText(43, 3, 16));
     QVERIFY(data->html().contains(QStringLiteral("For God so loved the world")));
@@ -90,12 +91,14 @@ void TestCopySavePrint::copyPutsPlainTextHtmlAndRtf()
 void TestCopySavePrint::selectAllSelectsTheWholeChapter()
 {
     TFormBook* reader = openAt(43, 3, 16);
-    reader->SelectAll();
-    QCOMPARE(reader->RxRichEdit1->selectionLength(), reader->RxRichEdit1->textLength());
-    QCOMPARE(reader->RxRichEdit1->caretOffset(), 0);
+    reader->selectAll();
+    QCOMPARE(child<RichTextView>(reader, "RxRichEdit1")->selectionLength(),
+             child<RichTextView>(reader, "RxRichEdit1")->textLength());
+    QCOMPARE(child<RichTextView>(reader, "RxRichEdit1")->caretOffset(), 0);
     // The tracker leaves the selection alone and follows its start: verse 1.
     reader->Timer1Timer();
-    QCOMPARE(reader->RxRichEdit1->selectionLength(), reader->RxRichEdit1->textLength());
+    QCOMPARE(child<RichTextView>(reader, "RxRichEdit1")->selectionLength(),
+             child<RichTextView>(reader, "RxRichEdit1")->textLength());
     QCOMPARE(reader->windowTitle(), QStringLiteral("Passage: John 3:1 kjv"));
 }
 
@@ -142,7 +145,7 @@ void TestCopySavePrint::rtfReadsBackWithItsStyles()
     TFormBook* reader = openAt(43, 3, 16);
     saveAs(reader, QStringLiteral("John 3.rtf"));
     const QString html = run(QStringLiteral("unrtf"),
-                             {QStringLiteral("--html"), m_bench->host.fixture.filePath(QStringLiteral("John 3.rtf"))});
+                             {QStringLiteral("--html"), m_bench->fixture.filePath(QStringLiteral("John 3.rtf"))});
     QVERIFY2(html.contains(QStringLiteral(
                  "<center><font face=\"Times New Roman\"><font size=\"4\"><b><font color=\"#800000\">John 3</font>")),
              qPrintable(html.left(2000)));
@@ -152,7 +155,7 @@ void TestCopySavePrint::rtfReadsBackWithItsStyles()
         QRegularExpression(QStringLiteral("<center><font face=\"MS Sans Serif\">[^\n]*\\*\\*\\*</font>"))));
     // The text reader folds blanks; the verse lines are there, in order.
     const QString text = run(QStringLiteral("unrtf"),
-                             {QStringLiteral("--text"), m_bench->host.fixture.filePath(QStringLiteral("John 3.rtf"))});
+                             {QStringLiteral("--text"), m_bench->fixture.filePath(QStringLiteral("John 3.rtf"))});
     qsizetype at = 0;
     for (int verse = 1; verse <= 36; ++verse) {
         at = text.indexOf(QStringLiteral("\n%1 ").arg(verse) + BibleFixture::verseText(43, 3, verse).left(20), at);
@@ -163,31 +166,31 @@ void TestCopySavePrint::rtfReadsBackWithItsStyles()
 void TestCopySavePrint::cancelledDialogsChangeNothing()
 {
     TFormBook* reader = openAt(43, 3, 16);
-    reader->SaveChapter();
-    reader->PrintChapter();
-    QCOMPARE(QDir(m_bench->host.fixture.path()).entryList({QStringLiteral("John*")}), QStringList{});
+    reader->save();
+    reader->print();
+    QCOMPARE(QDir(m_bench->fixture.path()).entryList({QStringLiteral("John*")}), QStringList{});
     QCOMPARE(scriptedPrompt().shown().size(), 2);
 }
 
 void TestCopySavePrint::failedWriteIsReported()
 {
     TFormBook* reader = openAt(43, 3, 16);
-    m_bench->host.fixture.writeFile(QStringLiteral("John 3.rtf/keep"), "x");
-    scriptedPrompt().answerFileName(m_bench->host.fixture.filePath(QStringLiteral("John 3.rtf")));
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, reader->SaveChapter());
-    QCOMPARE(QDir(m_bench->host.fixture.filePath(QStringLiteral("John 3.rtf"))).entryList(QDir::Files),
+    m_bench->fixture.writeFile(QStringLiteral("John 3.rtf/keep"), "x");
+    scriptedPrompt().answerFileName(m_bench->fixture.filePath(QStringLiteral("John 3.rtf")));
+    QVERIFY_THROWS_EXCEPTION(DataError, reader->save());
+    QCOMPARE(QDir(m_bench->fixture.filePath(QStringLiteral("John 3.rtf"))).entryList(QDir::Files),
              QStringList{QStringLiteral("keep")});
 }
 
 void TestCopySavePrint::printHasEveryVerseLine()
 {
     TFormBook* reader = openAt(8, 1, 1);
-    const QString pdf = m_bench->host.fixture.filePath(QStringLiteral("Ruth 1.pdf"));
+    const QString pdf = m_bench->fixture.filePath(QStringLiteral("Ruth 1.pdf"));
     scriptedPrompt().answerPrint(true, [&pdf](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
     });
-    reader->PrintChapter();
+    reader->print();
     const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
     QVERIFY(text.contains(QStringLiteral("Ruth 1")));
     for (int verse = 1; verse <= 22; ++verse)

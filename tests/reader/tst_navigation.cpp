@@ -1,4 +1,4 @@
-#include "fakereaderhost.h"
+#include "readerworkbench.h"
 #include "richtextview.h"
 #include "speedbutton.h"
 #include "splitterbar.h"
@@ -34,7 +34,6 @@ private Q_SLOTS:
     void toolbarLayout_data();
     void toolbarLayout();
     void splitterDragSetsToolbarHeightForNewReaders();
-    void activationEnablesPrintChapter();
 
 private:
     TFormBook* openAt(int book, int chapter, int verse)
@@ -42,6 +41,7 @@ private:
         return m_bench->openAt({QStringLiteral("kjv"), book, chapter, verse});
     }
     static void scrollToBlock(RichTextView* view, int blockNumber);
+    static int chapterEnd(const TFormBook* reader) { return child<RichTextView>(reader, "RxRichEdit1")->textLength(); }
 
     std::unique_ptr<ReaderWorkbench> m_bench;
 };
@@ -74,6 +74,12 @@ void TestNavigation::boundaryCrossing_data()
     QTest::addColumn<bool>("previousEnabled");
     QTest::addColumn<bool>("nextEnabled");
 
+    QTest::newRow("Genesis 1 opened") << 1 << 1 << QString() << QStringLiteral("Passage: Genesis 1:1 kjv") << false
+                                      << false << true;
+    QTest::newRow("John 3 opened") << 43 << 3 << QString() << QStringLiteral("Passage: John 3:1 kjv") << false << true
+                                   << true;
+    QTest::newRow("Revelation 22 opened")
+        << 66 << 22 << QString() << QStringLiteral("Passage: Revelation 22:1 kjv") << false << true << false;
     QTest::newRow("Genesis 50, next: Exodus 1 at the top")
         << 1 << 50 << QStringLiteral("RxSpeedButtonNext") << QStringLiteral("Passage: Exodus 1:1 kjv") << false << true
         << true;
@@ -105,26 +111,25 @@ void TestNavigation::boundaryCrossing()
     QFETCH(bool, nextEnabled);
 
     TFormBook* reader = openAt(book, chapter, 1);
-    if (auto* button = reader->findChild<SpeedButton*>(command))
+    if (auto* button = command.isEmpty() ? nullptr : reader->findChild<SpeedButton*>(command))
         button->click();
-    else
+    else if (!command.isEmpty())
         reader->findChild<QAction*>(command)->trigger();
-    QCOMPARE(reader->RxRichEdit1->caretOffset(), atEnd ? reader->chapterEndOffset() : 0);
+    QCOMPARE(child<RichTextView>(reader, "RxRichEdit1")->caretOffset(), atEnd ? chapterEnd(reader) : 0);
     reader->Timer1Timer();
     QCOMPARE(reader->windowTitle(), caption);
-    QCOMPARE(reader->RxSpeedButtonPrev->isEnabled(), previousEnabled);
-    QCOMPARE(reader->RxSpeedButtonNext->isEnabled(), nextEnabled);
-    QVERIFY(reader->RxRichEdit1->hasFocus());
+    QCOMPARE(child<SpeedButton>(reader, "RxSpeedButtonPrev")->isEnabled(), previousEnabled);
+    QCOMPARE(child<SpeedButton>(reader, "RxSpeedButtonNext")->isEnabled(), nextEnabled);
+    QVERIFY(child<RichTextView>(reader, "RxRichEdit1")->hasFocus());
 }
 
 void TestNavigation::genesisPickedFromRevelation()
 {
     TFormBook* reader = openAt(66, 22, 1);
-    reader->ComboBoxBook->setCurrentIndex(0);
-    reader->ComboBoxBookChange();
+    pick(child<QComboBox>(reader, "ComboBoxBook"), 0);
     QCOMPARE(reader->windowTitle(), QStringLiteral("Passage: Genesis 1:1 kjv"));
-    QVERIFY(!reader->RxSpeedButtonPrev->isEnabled());
-    QVERIFY(reader->RxSpeedButtonNext->isEnabled());
+    QVERIFY(!child<SpeedButton>(reader, "RxSpeedButtonPrev")->isEnabled());
+    QVERIFY(child<SpeedButton>(reader, "RxSpeedButtonNext")->isEnabled());
 }
 
 void TestNavigation::pagingKeys_data()
@@ -149,11 +154,11 @@ void TestNavigation::pagingKeys()
     QFETCH(int, chapterAfter);
 
     TFormBook* reader = openAt(8, chapter, 1);
-    RichTextView* view = reader->RxRichEdit1;
+    RichTextView* view = child<RichTextView>(reader, "RxRichEdit1");
     view->setFocus();
-    view->setCaretOffset(fromEnd ? reader->chapterEndOffset() : 0);
+    view->setCaretOffset(fromEnd ? chapterEnd(reader) : 0);
     QTest::keyClick(view, Qt::Key(key));
-    QCOMPARE(reader->ComboBoxChapter->currentText().toInt(), chapterAfter);
+    QCOMPARE(child<QComboBox>(reader, "ComboBoxChapter")->currentText().toInt(), chapterAfter);
     const int caretLine = view->lineOfOffset(view->caretOffset());
     if (chapterAfter == chapter) {
         QVERIFY(caretLine > 1); // an ordinary page down
@@ -174,19 +179,19 @@ void TestNavigation::scrollingMovesCaretAndCaption()
 {
     TFormBook* reader = openAt(19, 119, 1);
     reader->Timer1Timer();
-    scrollToBlock(reader->RxRichEdit1, 3 + 39);
+    scrollToBlock(child<RichTextView>(reader, "RxRichEdit1"), 3 + 39);
     reader->Timer1Timer();
-    QCOMPARE(reader->RxRichEdit1->caretOffset(), reader->verseLineEnd(39));
+    QCOMPARE(child<RichTextView>(reader, "RxRichEdit1")->caretOffset(), reader->verseLineEnd(39));
     QVERIFY(reader->windowTitle().endsWith(QStringLiteral(":40 kjv")));
-    QCOMPARE(reader->ComboBoxVerse->currentIndex(), 39);
+    QCOMPARE(child<QComboBox>(reader, "ComboBoxVerse")->currentIndex(), 39);
     reader->Timer1Timer(); // nothing changed: nothing moves
-    QCOMPARE(reader->RxRichEdit1->caretOffset(), reader->verseLineEnd(39));
+    QCOMPARE(child<RichTextView>(reader, "RxRichEdit1")->caretOffset(), reader->verseLineEnd(39));
 }
 
 void TestNavigation::selectionIsNeverDisturbed()
 {
     TFormBook* reader = openAt(19, 119, 1);
-    RichTextView* view = reader->RxRichEdit1;
+    RichTextView* view = child<RichTextView>(reader, "RxRichEdit1");
     const int start = reader->verseLineEnd(2);
     view->select(start, 12);
     reader->Timer1Timer();
@@ -215,8 +220,8 @@ void TestNavigation::toolbarLayout()
     QFETCH(QSize, buttonSize);
 
     TFormBook* reader = openAt(43, 3, 1);
-    reader->PanelToolbar->setFixedHeight(height);
-    QTRY_COMPARE(reader->PanelToolbar->height(), height);
+    child<QWidget>(reader, "PanelToolbar")->setFixedHeight(height);
+    QTRY_COMPARE(child<QWidget>(reader, "PanelToolbar")->height(), height);
     const QStringList order{QStringLiteral("RxSpeedButtonPrev"),  QStringLiteral("RxSpeedButtonNext"),
                             QStringLiteral("RxSpeedButtonAbout"), QStringLiteral("RxSpeedButtonEBD"),
                             QStringLiteral("RxSpeedButtonMHC"),   QStringLiteral("RxSpeedButtonMHCW"),
@@ -226,13 +231,13 @@ void TestNavigation::toolbarLayout()
         QCOMPARE(button->size(), buttonSize);
         QCOMPARE(button->pos(), QPoint(k * buttonSize.width(), 0));
     }
-    QCOMPARE(m_bench->host.toolbarHeight, height);
+    QCOMPARE(m_bench->context.settings().toolbarHeight, height);
 }
 
 void TestNavigation::splitterDragSetsToolbarHeightForNewReaders()
 {
     TFormBook* first = openAt(43, 3, 1);
-    SplitterBar* bar = first->RxSplitter1;
+    SplitterBar* bar = child<SplitterBar>(first, "RxSplitter1");
     const QPointF inside(5, 1);
     QMouseEvent press(QEvent::MouseButtonPress, inside, bar->mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
@@ -240,22 +245,12 @@ void TestNavigation::splitterDragSetsToolbarHeightForNewReaders()
     const QPointF up(5, -20);
     QMouseEvent move(QEvent::MouseMove, up, bar->mapToGlobal(up), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(bar, &move);
-    QTRY_COMPARE(first->PanelToolbar->height(), 51 - 21);
-    QCOMPARE(m_bench->host.toolbarHeight, 30);
+    QTRY_COMPARE(child<QWidget>(first, "PanelToolbar")->height(), 51 - 21);
+    QCOMPARE(m_bench->context.settings().toolbarHeight, 30);
 
     TFormBook* second = openAt(1, 1, 1);
-    QTRY_COMPARE(second->PanelToolbar->height(), 30);
-    QCOMPARE(second->RxSpeedButtonJFB->geometry(), QRect(6 * 59, 0, 59, 29));
-}
-
-void TestNavigation::activationEnablesPrintChapter()
-{
-    TFormBook* first = openAt(43, 3, 1);
-    QVERIFY(m_bench->host.printEnabled);
-    openAt(1, 1, 1);
-    m_bench->host.printEnabled = false; // as a search window would leave it
-    m_bench->area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(first->parentWidget()));
-    QVERIFY(m_bench->host.printEnabled);
+    QTRY_COMPARE(child<QWidget>(second, "PanelToolbar")->height(), 30);
+    QCOMPARE(child<SpeedButton>(second, "RxSpeedButtonJFB")->geometry(), QRect(6 * 59, 0, 59, 29));
 }
 
 VELLAMOR_TEST_MAIN(TestNavigation)

@@ -1,5 +1,5 @@
 #include "dataerror.h"
-#include "fakereaderhost.h"
+#include "readerworkbench.h"
 #include "richtextview.h"
 #include "speedbutton.h"
 #include "testmain.h"
@@ -26,11 +26,8 @@ private Q_SLOTS:
     void versionChoice_data();
     void versionChoice();
     void versionLackingTheChapter();
-    void pagingButtons_data();
-    void pagingButtons();
     void verseLeftOutKeepsTheChapterWhole();
     void failedLoadStillDrawsAndStaysReadOnly();
-    void openingResetsPendingPassage();
     void missingKingJamesTableFailsCreation();
 
 private:
@@ -61,7 +58,7 @@ QTextCharFormat TestTFormBook::formatAt(const QTextDocument* document, int posit
 void TestTFormBook::chapterTextAndStyles()
 {
     TFormBook* book = openAt({QStringLiteral("kjv"), 43, 3, 16});
-    const QTextDocument* text = book->RxRichEdit1->document();
+    const QTextDocument* text = child<RichTextView>(book, "RxRichEdit1")->document();
 
     QStringList lines;
     for (QTextBlock block = text->begin(); block.isValid(); block = block.next())
@@ -79,7 +76,7 @@ void TestTFormBook::chapterTextAndStyles()
     QVERIFY(qAbs(text->lastBlock().blockFormat().leftMargin() - 5 * 96.0 / 72) < 0.01);
     QVERIFY(qAbs(text->lastBlock().blockFormat().rightMargin() - 5 * 96.0 / 72) < 0.01);
 
-    const DisplayStyle& style = m_bench->host.style;
+    const DisplayStyle& style = m_bench->context.settings().style;
     const QTextCharFormat heading = formatAt(text, text->findBlockByNumber(1).position());
     QCOMPARE(heading.font().family(), style.PanelSampleBook.face);
     QCOMPARE(heading.font().pointSize(), 14);
@@ -100,8 +97,8 @@ void TestTFormBook::chapterTextAndStyles()
     QCOMPARE(book->statusText(0), QStringLiteral("Done"));
     QCOMPARE(book->statusText(1), QStringLiteral("Chapter Count: 21"));
     QCOMPARE(book->statusText(2), QStringLiteral("Verse Count: 36"));
-    QCOMPARE(book->ComboBoxVerse->currentText(), QStringLiteral("16"));
-    QVERIFY(book->RxRichEdit1->isReadOnly());
+    QCOMPARE(child<QComboBox>(book, "ComboBoxVerse")->currentText(), QStringLiteral("16"));
+    QVERIFY(child<RichTextView>(book, "RxRichEdit1")->isReadOnly());
 }
 
 void TestTFormBook::positioning_data()
@@ -124,11 +121,10 @@ void TestTFormBook::positioning()
     QFETCH(int, verse);
 
     TFormBook* reader = openAt({QStringLiteral("kjv"), book, chapter, verse});
-    RichTextView* view = reader->RxRichEdit1;
+    RichTextView* view = child<RichTextView>(reader, "RxRichEdit1");
     const int verseStart = verse == 1 ? 0 : reader->verseLineEnd(verse - 1);
     QCOMPARE(view->caretOffset(), verseStart);
-    QCOMPARE(reader->verseLineEnd(0), verseStart);
-    QCOMPARE(reader->ComboBoxVerse->currentIndex(), verse - 1);
+    QCOMPARE(child<QComboBox>(reader, "ComboBoxVerse")->currentIndex(), verse - 1);
     const int verseLine = view->lineOfOffset(verseStart);
     if (verse == BibleFixture::verseCount(book, chapter)) {
         // Near the end the view stops scrolling at the last line; the verse is in view.
@@ -137,7 +133,7 @@ void TestTFormBook::positioning()
     } else {
         QCOMPARE(view->firstVisibleLine(), verseLine);
     }
-    QCOMPARE(reader->verseLineEnd(BibleFixture::verseCount(book, chapter)), reader->chapterEndOffset() - 3);
+    QCOMPARE(reader->verseLineEnd(BibleFixture::verseCount(book, chapter)), view->textLength() - 3);
 }
 
 void TestTFormBook::outsideTheBooks_data()
@@ -161,7 +157,7 @@ void TestTFormBook::outsideTheBooks()
     QFETCH(QString, chapterCount);
 
     TFormBook* reader = openAt({QStringLiteral("kjv"), book, chapter, 1});
-    QCOMPARE(reader->RxRichEdit1->textLength(), 0);
+    QCOMPARE(child<RichTextView>(reader, "RxRichEdit1")->textLength(), 0);
     QCOMPARE(reader->statusText(0), QStringLiteral("Done"));
     QCOMPARE(reader->statusText(1), chapterCount);
     QCOMPARE(reader->statusText(2), QStringLiteral("Verse Count: 0"));
@@ -184,52 +180,30 @@ void TestTFormBook::versionChoice()
     QFETCH(QString, asked);
     QFETCH(QString, shown);
 
-    m_bench->host.fixture.writeFile(QStringLiteral(".hiddenbible.db"));
+    m_bench->fixture.writeFile(QStringLiteral(".hiddenbible.db"));
     TFormBook* reader = openAt({asked, 43, 3, 16});
     QStringList versions;
-    for (int i = 0; i < reader->ComboBoxVersion->count(); ++i)
-        versions << reader->ComboBoxVersion->itemText(i);
+    for (int i = 0; i < child<QComboBox>(reader, "ComboBoxVersion")->count(); ++i)
+        versions << child<QComboBox>(reader, "ComboBoxVersion")->itemText(i);
     QCOMPARE(versions, (QStringList{QStringLiteral(".hidden"), QStringLiteral("ABC"), QStringLiteral("kjv")}));
-    QCOMPARE(reader->ComboBoxVersion->currentText(), shown);
+    QCOMPARE(child<QComboBox>(reader, "ComboBoxVersion")->currentText(), shown);
 }
 
 void TestTFormBook::versionLackingTheChapter()
 {
     TFormBook* reader = openAt({QStringLiteral("ABC"), 1, 1, 1});
-    QCOMPARE(reader->RxRichEdit1->document()->toPlainText(), QStringLiteral("\nGenesis 1\n\n***"));
+    QCOMPARE(child<RichTextView>(reader, "RxRichEdit1")->document()->toPlainText(),
+             QStringLiteral("\nGenesis 1\n\n***"));
     QCOMPARE(reader->statusText(2), QStringLiteral("Verse Count: 3"));
-    QCOMPARE(reader->RxSpeedButtonAbout->text(), QStringLiteral("ABC Bible &Info"));
-    QCOMPARE(reader->RxSpeedButtonAbout->toolTip(), QStringLiteral("More Information about the ABC Bible"));
-}
-
-void TestTFormBook::pagingButtons_data()
-{
-    QTest::addColumn<int>("book");
-    QTest::addColumn<int>("chapter");
-    QTest::addColumn<bool>("previous");
-    QTest::addColumn<bool>("next");
-
-    QTest::newRow("Genesis 1") << 1 << 1 << false << true;
-    QTest::newRow("Revelation 22") << 66 << 22 << true << false;
-    QTest::newRow("John 3") << 43 << 3 << true << true;
-}
-
-void TestTFormBook::pagingButtons()
-{
-    QFETCH(int, book);
-    QFETCH(int, chapter);
-    QFETCH(bool, previous);
-    QFETCH(bool, next);
-
-    TFormBook* reader = openAt({QStringLiteral("kjv"), book, chapter, 1});
-    QCOMPARE(reader->RxSpeedButtonPrev->isEnabled(), previous);
-    QCOMPARE(reader->RxSpeedButtonNext->isEnabled(), next);
+    QCOMPARE(child<SpeedButton>(reader, "RxSpeedButtonAbout")->text(), QStringLiteral("ABC Bible &Info"));
+    QCOMPARE(child<SpeedButton>(reader, "RxSpeedButtonAbout")->toolTip(),
+             QStringLiteral("More Information about the ABC Bible"));
 }
 
 void TestTFormBook::verseLeftOutKeepsTheChapterWhole()
 {
     TFormBook* reader = openAt({QStringLiteral("ABC"), 43, 3, 36});
-    const QTextDocument* text = reader->RxRichEdit1->document();
+    const QTextDocument* text = child<RichTextView>(reader, "RxRichEdit1")->document();
     QCOMPARE(text->blockCount(), 3 + 36 + 1);
     QCOMPARE(text->findBlockByNumber(3 + 6).text(), QStringLiteral("7   "));
     QCOMPARE(text->findBlockByNumber(3 + 35).text(), QStringLiteral("36   ") + BibleFixture::verseText(43, 3, 36));
@@ -240,7 +214,7 @@ void TestTFormBook::verseLeftOutKeepsTheChapterWhole()
 
 void TestTFormBook::failedLoadStillDrawsAndStaysReadOnly()
 {
-    m_bench->host.fixture.createTable(
+    m_bench->fixture.createTable(
         QStringLiteral("BADbible.db"),
         QStringLiteral("Book INTEGER, Chapter INTEGER, Verse INTEGER, \"Scripture Text\" TEXT"),
         {{43, 3, 1, QStringLiteral("In the first verse")},
@@ -249,29 +223,22 @@ void TestTFormBook::failedLoadStillDrawsAndStaysReadOnly()
     TFormBook* reader = openAt({QStringLiteral("BAD"), 43, 3, 1});
     QCOMPARE(reader->statusText(0), QStringLiteral("Loading..."));
     QCOMPARE(reader->statusText(1), QString());
-    QVERIFY(reader->RxRichEdit1->updatesEnabled());
-    QVERIFY(reader->RxRichEdit1->isReadOnly());
-    QVERIFY(reader->RxRichEdit1->document()->toPlainText().contains(QStringLiteral("Second")));
+    QVERIFY(child<RichTextView>(reader, "RxRichEdit1")->updatesEnabled());
+    QVERIFY(child<RichTextView>(reader, "RxRichEdit1")->isReadOnly());
+    QVERIFY(child<RichTextView>(reader, "RxRichEdit1")->document()->toPlainText().contains(QStringLiteral("Second")));
 
     // The next chapter loads as usual.
-    reader->ComboBoxVersion->setCurrentIndex(reader->ComboBoxVersion->findText(QStringLiteral("kjv")));
-    reader->BibleLoad();
-    reader->ComboBoxChapterChange();
-    QCOMPARE(reader->statusText(0), QStringLiteral("Done"));
-    QCOMPARE(reader->RxRichEdit1->document()->blockCount(), 3 + 36 + 1);
-}
+    pick(child<QComboBox>(reader, "ComboBoxVersion"), QStringLiteral("kjv"));
 
-void TestTFormBook::openingResetsPendingPassage()
-{
-    openAt({QStringLiteral("ABC"), 43, 3, 16});
-    QCOMPARE(m_bench->host.pending, (VerseRef{QStringLiteral("ABC"), 1, 1, 1}));
+    QCOMPARE(reader->statusText(0), QStringLiteral("Done"));
+    QCOMPARE(child<RichTextView>(reader, "RxRichEdit1")->document()->blockCount(), 3 + 36 + 1);
 }
 
 void TestTFormBook::missingKingJamesTableFailsCreation()
 {
-    QFile::remove(m_bench->host.fixture.filePath(QStringLiteral("kjvbible.db")));
-    m_bench->host.pending = {QStringLiteral("ABC"), 43, 3, 16};
-    QVERIFY_THROWS_EXCEPTION(DataError, std::make_unique<TFormBook>(m_bench->host));
+    QFile::remove(m_bench->fixture.filePath(QStringLiteral("kjvbible.db")));
+    QVERIFY_THROWS_EXCEPTION(DataError,
+                             TFormBook::open(m_bench->context, m_bench->area, {QStringLiteral("ABC"), 43, 3, 16}));
 }
 
 VELLAMOR_TEST_MAIN(TestTFormBook)

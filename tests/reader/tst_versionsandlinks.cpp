@@ -1,5 +1,5 @@
-#include "fakereaderhost.h"
 #include "fakeviewer.h"
+#include "readerworkbench.h"
 #include "richtextview.h"
 #include "speedbutton.h"
 #include "testmain.h"
@@ -43,13 +43,12 @@ private:
 void TestVersionsAndLinks::init()
 {
     m_bench = std::make_unique<ReaderWorkbench>();
-    m_bench->host.viewer = m_viewer.program();
+    m_bench->context.settings().viewer = m_viewer.program();
 }
 
 void TestVersionsAndLinks::switchTo(TFormBook* reader, const QString& version)
 {
-    reader->ComboBoxVersion->setCurrentIndex(reader->ComboBoxVersion->findText(version));
-    reader->ComboBoxVersionChange();
+    pick(child<QComboBox>(reader, "ComboBoxVersion"), version);
 }
 
 void TestVersionsAndLinks::versionSwitchKeepsTheVerse()
@@ -57,8 +56,9 @@ void TestVersionsAndLinks::versionSwitchKeepsTheVerse()
     TFormBook* reader = openAt(43, 3, 16);
     switchTo(reader, QStringLiteral("ABC"));
     QCOMPARE(reader->windowTitle(), QStringLiteral("Passage: John 3:16 ABC"));
-    QCOMPARE(reader->RxRichEdit1->firstVisibleLine(), reader->RxRichEdit1->lineOfOffset(reader->verseLineEnd(15)));
-    QCOMPARE(reader->RxSpeedButtonAbout->text(), QStringLiteral("ABC Bible &Info"));
+    QCOMPARE(child<RichTextView>(reader, "RxRichEdit1")->firstVisibleLine(),
+             child<RichTextView>(reader, "RxRichEdit1")->lineOfOffset(reader->verseLineEnd(15)));
+    QCOMPARE(child<SpeedButton>(reader, "RxSpeedButtonAbout")->text(), QStringLiteral("ABC Bible &Info"));
     QCOMPARE(reader->findChild<QAction*>(QStringLiteral("BibleInfo"))->text(), QStringLiteral("ABC Bible &Info"));
     QCOMPARE(reader->statusText(0), QStringLiteral("Done"));
 }
@@ -67,9 +67,10 @@ void TestVersionsAndLinks::versionLackingTheBook()
 {
     TFormBook* reader = openAt(1, 1, 2);
     switchTo(reader, QStringLiteral("ABC"));
-    QCOMPARE(reader->RxRichEdit1->document()->toPlainText(), QStringLiteral("\nGenesis 1\n\n***"));
-    QCOMPARE(reader->ComboBoxChapter->count(), 50);
-    QCOMPARE(reader->ComboBoxVerse->count(), 3);
+    QCOMPARE(child<RichTextView>(reader, "RxRichEdit1")->document()->toPlainText(),
+             QStringLiteral("\nGenesis 1\n\n***"));
+    QCOMPARE(child<QComboBox>(reader, "ComboBoxChapter")->count(), 50);
+    QCOMPARE(child<QComboBox>(reader, "ComboBoxVerse")->count(), 3);
     QCOMPARE(reader->windowTitle(), QStringLiteral("Passage: Genesis 1:2 ABC"));
 }
 
@@ -113,14 +114,13 @@ void TestVersionsAndLinks::documents()
     QFETCH(QString, document);
 
     if (!marker.isEmpty())
-        m_bench->host.fixture.writeFile(marker);
+        m_bench->fixture.writeFile(marker);
     TFormBook* reader = openAt(book, chapter, 1);
     if (auto* button = reader->findChild<SpeedButton*>(command))
         button->click();
     else
         reader->findChild<QAction*>(command)->trigger();
-    QCOMPARE(m_viewer.takeArguments(),
-             QStringList{QStringLiteral("file://") + m_bench->host.fixture.filePath(document)});
+    QCOMPARE(m_viewer.takeArguments(), QStringList{QStringLiteral("file://") + m_bench->fixture.filePath(document)});
 }
 
 void TestVersionsAndLinks::lookUpSearchesTheSelection_data()
@@ -141,25 +141,25 @@ void TestVersionsAndLinks::lookUpSearchesTheSelection()
     QFETCH(QString, search);
 
     TFormBook* reader = openAt(43, 3, 1);
-    const QString text = reader->RxRichEdit1->document()->toPlainText();
+    const QString text = child<RichTextView>(reader, "RxRichEdit1")->document()->toPlainText();
     // "narrow" is taken from the last verse's line, the rest where they first stand.
     const int start =
         selected == QLatin1String("narrow") ? int(text.lastIndexOf(selected)) : int(text.indexOf(selected));
     if (selected.isEmpty())
-        reader->RxRichEdit1->setCaretOffset(reader->verseLineEnd(5) + 3);
+        child<RichTextView>(reader, "RxRichEdit1")->setCaretOffset(reader->verseLineEnd(5) + 3);
     else
-        reader->RxRichEdit1->select(start, int(selected.size()));
+        child<RichTextView>(reader, "RxRichEdit1")->select(start, int(selected.size()));
     reader->findChild<QAction*>(QStringLiteral("EastonsBibleDictionaryLookup1"))->trigger();
     auto* dictionary = qobject_cast<TFormebd*>(m_bench->area.currentSubWindow()->widget());
     QVERIFY(dictionary);
-    QCOMPARE(dictionary->Edit1->text(), search);
+    QCOMPARE(child<QLineEdit>(dictionary, "Edit1")->text(), search);
 }
 
 void TestVersionsAndLinks::dictionariesCloseWithTheirReader()
 {
     TFormBook* reader = openAt(43, 3, 1);
-    reader->RxSpeedButtonEBD->click();
-    reader->LookUpWord1Click();
+    child<SpeedButton>(reader, "RxSpeedButtonEBD")->click();
+    reader->findChild<QAction*>(QStringLiteral("EastonsBibleDictionaryLookup1"))->trigger();
     QCOMPARE(m_bench->area.subWindowList().size(), 3);
     qobject_cast<QMdiSubWindow*>(reader->parentWidget())->close();
     QTRY_COMPARE(m_bench->area.subWindowList().size(), 0);

@@ -1,9 +1,10 @@
 #include "biblefixture.h"
 #include "dataerror.h"
-#include "searchhost.h"
 #include "searchresultsmodel.h"
 #include "testmain.h"
 #include "tformsearch.h"
+#include "widgetdriver.h"
+#include "windowcontext.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -16,17 +17,10 @@
 
 namespace {
 
-class FakeSearchHost : public SearchHost {
-public:
-    ProgramDirectory programDirectory() const override { return fixture.programDirectory(); }
-    VerseRef& pendingRef() override { return pending; }
-    void requestOpenBook() override { ++openRequests; }
-    void setPrintChapterEnabled(bool enabled) override { printEnabled = enabled; }
-
+// A fixture program directory and the context its windows share.
+struct SearchBench {
     BibleFixture fixture;
-    VerseRef pending{QStringLiteral("kjv"), 1, 1, 1};
-    int openRequests = 0;
-    bool printEnabled = true;
+    WindowContext context{fixture.programDirectory(), scriptedPrompt()};
 };
 
 } // namespace
@@ -50,17 +44,24 @@ private Q_SLOTS:
     void missingTableIsReported();
 
 private:
-    TFormSearch* openSearch();
+    // A search window offering the version, its requests to open a verse recorded.
+    TFormSearch* openSearch(const QString& version = QStringLiteral("kjv"));
+    static void doubleClickGrid(TFormSearch* search, const QPoint& at);
+    static QPoint cellCentre(TFormSearch* search, int row, int column);
+    static QPoint belowTheRows(TFormSearch* search);
     static void searchFor(TFormSearch* search, const QStringList& keywords,
                           const QString& conjunction = QStringLiteral("all"));
 
-    std::unique_ptr<FakeSearchHost> m_host;
+    std::unique_ptr<SearchBench> m_bench;
+    QList<VerseRef> m_requests;
     std::unique_ptr<QMdiArea> m_area;
 };
 
 void TestTFormSearch::init()
 {
-    m_host = std::make_unique<FakeSearchHost>();
+    scriptedPrompt().clear();
+    m_requests.clear();
+    m_bench = std::make_unique<SearchBench>();
     m_area = std::make_unique<QMdiArea>();
     m_area->resize(900, 700);
     m_area->show();
@@ -70,37 +71,56 @@ void TestTFormSearch::init()
 void TestTFormSearch::cleanup()
 {
     m_area.reset();
-    m_host.reset();
+    m_bench.reset();
 }
 
-TFormSearch* TestTFormSearch::openSearch()
+TFormSearch* TestTFormSearch::openSearch(const QString& version)
 {
-    return TFormSearch::open(*m_host, *m_area);
+    TFormSearch* search = TFormSearch::open(m_bench->context, *m_area, version);
+    connect(search, &TFormSearch::openRequested, this, [this](const VerseRef& passage) { m_requests << passage; });
+    return search;
+}
+
+void TestTFormSearch::doubleClickGrid(TFormSearch* search, const QPoint& at)
+{
+    doubleClick(child<QTableView>(search, "StringGridResults")->viewport(), at);
+}
+
+QPoint TestTFormSearch::cellCentre(TFormSearch* search, int row, int column)
+{
+    const auto* grid = child<QTableView>(search, "StringGridResults");
+    return grid->visualRect(search->results()->index(row, column)).center();
+}
+
+QPoint TestTFormSearch::belowTheRows(TFormSearch* search)
+{
+    const QWidget* viewport = child<QTableView>(search, "StringGridResults")->viewport();
+    return QPoint(5, viewport->height() - 5);
 }
 
 void TestTFormSearch::searchFor(TFormSearch* search, const QStringList& keywords, const QString& conjunction)
 {
-    QLineEdit* edits[] = {search->Edit1, search->Edit2, search->Edit3, search->Edit4, search->Edit5};
+    QLineEdit* edits[] = {child<QLineEdit>(search, "Edit1"), child<QLineEdit>(search, "Edit2"),
+                          child<QLineEdit>(search, "Edit3"), child<QLineEdit>(search, "Edit4"),
+                          child<QLineEdit>(search, "Edit5")};
     for (int i = 0; i < 5; ++i)
         edits[i]->setText(keywords.value(i));
-    search->ComboBoxconjunction->setCurrentText(conjunction);
-    search->BtnSearch->click();
+    child<QComboBox>(search, "ComboBoxconjunction")->setCurrentText(conjunction);
+    child<QPushButton>(search, "BtnSearch")->click();
 }
 
 void TestTFormSearch::opensReadyToSearch()
 {
-    m_host->pending.version = QStringLiteral("ABC");
-    TFormSearch* search = openSearch();
+    TFormSearch* search = openSearch(QStringLiteral("ABC"));
     QCOMPARE(search->windowTitle(), QStringLiteral("Find Verses"));
-    QCOMPARE(search->ComboBoxVersion->currentText(), QStringLiteral("ABC"));
-    QCOMPARE(search->ComboBoxconjunction->currentText(), QStringLiteral("all"));
+    QCOMPARE(child<QComboBox>(search, "ComboBoxVersion")->currentText(), QStringLiteral("ABC"));
+    QCOMPARE(child<QComboBox>(search, "ComboBoxconjunction")->currentText(), QStringLiteral("all"));
     QCOMPARE(search->statusText(), QStringLiteral("0 Verse(s) Found"));
     QCOMPARE(search->results()->rowCount(), 1);
     QCOMPARE(search->results()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Text"));
-    QVERIFY(!m_host->printEnabled);
-
-    m_host->pending.version = QStringLiteral("KJV"); // not installed as such: the first one
-    QCOMPARE(openSearch()->ComboBoxVersion->currentText(), QStringLiteral("ABC"));
+    // "KJV" is not installed as such: the first one.
+    QCOMPARE(child<QComboBox>(openSearch(QStringLiteral("KJV")), "ComboBoxVersion")->currentText(),
+             QStringLiteral("ABC"));
 }
 
 void TestTFormSearch::search_data()
@@ -143,7 +163,6 @@ void TestTFormSearch::search()
                          search->results()->cell(3, 1)}),
             (QStringList{QStringLiteral("kjv"), QStringLiteral("John"), QStringLiteral("3"), QStringLiteral("16")}));
         QCOMPARE(search->results()->cell(4, 1), BibleFixture::verseText(43, 3, 16));
-        QCOMPARE(search->resultBook(1), 43);
     }
 }
 
@@ -171,8 +190,7 @@ void TestTFormSearch::realTextForms()
     QFETCH(int, lastVerse);
     QFETCH(QString, lastText);
 
-    m_host->pending.version = version;
-    TFormSearch* search = openSearch();
+    TFormSearch* search = openSearch(version);
     searchFor(search, {keyword});
     QCOMPARE(search->statusText(), QStringLiteral("%1 Verse(s) Found").arg(verses));
     if (verses > 0) {
@@ -193,52 +211,50 @@ void TestTFormSearch::noKeywordRunsNothing()
 void TestTFormSearch::openingAResult()
 {
     TFormSearch* search = openSearch();
-    search->StringGridResultsDblClick(); // nothing selected yet
+    doubleClickGrid(search, belowTheRows(search)); // nothing selected yet
     searchFor(search, {QStringLiteral("nothing like this")});
-    search->StringGridResultsSelectCell(1);
-    search->StringGridResultsDblClick(); // an empty row
-    QCOMPARE(m_host->openRequests, 0);
+    doubleClickGrid(search, cellCentre(search, 0, 0)); // an empty row
+    QVERIFY(m_requests.isEmpty());
 
     searchFor(search, {QStringLiteral("ruth 1:")});
-    search->StringGridResults->setCurrentIndex(search->results()->index(4, 2));
-    search->StringGridResultsDblClick();
-    QCOMPARE(m_host->openRequests, 1);
-    QCOMPARE(m_host->pending, (VerseRef{QStringLiteral("kjv"), 8, 1, 5}));
+    doubleClickGrid(search, cellCentre(search, 4, 2));
+    QCOMPARE(m_requests, (QList<VerseRef>{{QStringLiteral("kjv"), 8, 1, 5}}));
 
     searchFor(search, {QStringLiteral("loved")}); // fewer rows than the one selected
-    search->StringGridResultsDblClick();
-    QCOMPARE(m_host->openRequests, 1);
+    doubleClickGrid(search, belowTheRows(search));
+    QCOMPARE(m_requests.size(), 1);
 }
 
 void TestTFormSearch::twoWindowsSearchIndependently()
 {
     TFormSearch* first = openSearch();
-    m_host->pending.version = QStringLiteral("ABC");
-    TFormSearch* second = openSearch();
+    TFormSearch* second = openSearch(QStringLiteral("ABC"));
     searchFor(first, {QStringLiteral("ruth")});
     searchFor(second, {QStringLiteral("loved")});
     QCOMPARE(first->statusText(), QStringLiteral("45 Verse(s) Found"));
     QCOMPARE(second->results()->cell(0, 1), QStringLiteral("ABC"));
-    QCOMPARE(first->resultBook(1), 8);
+    doubleClickGrid(first, cellCentre(first, 0, 1));
+    QCOMPARE(m_requests, (QList<VerseRef>{{QStringLiteral("kjv"), 8, 1, 1}}));
 }
 
 void TestTFormSearch::textColumnTakesTheRest()
 {
     // The other columns start at 45 + 90 + 25 + 25 = 185 pixels.
     TFormSearch* search = openSearch();
-    QCOMPARE(search->StringGridResults->columnWidth(4), search->Panel2->width() - 185 - 25);
+    QCOMPARE(child<QTableView>(search, "StringGridResults")->columnWidth(4),
+             child<QWidget>(search, "Panel2")->width() - 185 - 25);
     auto* window = qobject_cast<QMdiSubWindow*>(search->parentWidget());
-    window->resize(window->width() + 580 - search->Panel2->width(), window->height());
-    QTRY_COMPARE(search->Panel2->width(), 580);
-    QCOMPARE(search->StringGridResults->columnWidth(4), 370);
+    window->resize(window->width() + 580 - child<QWidget>(search, "Panel2")->width(), window->height());
+    QTRY_COMPARE(child<QWidget>(search, "Panel2")->width(), 580);
+    QCOMPARE(child<QTableView>(search, "StringGridResults")->columnWidth(4), 370);
 }
 
 void TestTFormSearch::missingTableIsReported()
 {
     TFormSearch* search = openSearch();
-    QFile::remove(m_host->fixture.filePath(QStringLiteral("kjvbible.db")));
-    search->Edit1->setText(QStringLiteral("God"));
-    QVERIFY_THROWS_EXCEPTION(DataError, search->BtnSearchClick());
+    QFile::remove(m_bench->fixture.filePath(QStringLiteral("kjvbible.db")));
+    searchFor(search, {QStringLiteral("God")});
+    QTRY_COMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Error).size(), 1);
     QCOMPARE(search->results()->rowCount(), 1);
     QCOMPARE(search->statusText(), QStringLiteral("0 Verse(s) Found"));
 }

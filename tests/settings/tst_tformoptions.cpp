@@ -1,32 +1,45 @@
 #include "colorcombobox.h"
 #include "filenameedit.h"
-#include "optionshost.h"
 #include "testmain.h"
 #include "tformoptions.h"
+#include "widgetdriver.h"
+#include "windowcontext.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFontComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 
 namespace {
 
-class FakeOptionsHost : public OptionsHost {
+// The kept settings the dialog edits, and what its OK hands on.
+class OptionsBench {
 public:
-    const DisplayStyle& displayStyle() const override { return style; }
-    QString viewerProgram() const override { return viewer; }
-    void applyOptions(const DisplayStyle& newStyle, const QString& newViewer) override
+    OptionsBench() { context.settings().viewer = QStringLiteral("/usr/bin/firefox"); }
+
+    void watch(TFormOptions& options)
     {
-        style = newStyle;
-        viewer = newViewer;
-        ++applied;
+        QObject::connect(&options, &TFormOptions::optionsAccepted,
+                         [this](const DisplayStyle& newStyle, const QString& newViewer) {
+                             style = newStyle;
+                             viewer = newViewer;
+                             ++applied;
+                         });
     }
 
+    WindowContext context{ProgramDirectory(QDir::tempPath()), scriptedPrompt()};
     DisplayStyle style;
-    QString viewer = QStringLiteral("/usr/bin/firefox");
+    QString viewer;
     int applied = 0;
 };
+
+void click(TFormOptions& options, const char* button)
+{
+    child<QPushButton>(&options, button)->click();
+}
 
 QString installedFace()
 {
@@ -48,9 +61,11 @@ private Q_SLOTS:
 
 void TestTFormOptions::loadsTheMainWindowsValues()
 {
-    FakeOptionsHost host;
-    host.style.PanelSampleVerse.face = installedFace();
-    TFormOptions options(host, scriptedPrompt());
+    OptionsBench host;
+    host.context.settings().style.PanelSampleVerse.face = installedFace();
+    host.context.settings().style.PanelSampleBook.face = QStringLiteral("No Such Face");
+    TFormOptions options(host.context);
+    host.watch(options);
     QCOMPARE(options.PageControl1->currentIndex(), 1); // "HTML Viewer" first
     options.FormActivate();
     QCOMPARE(options.FilenameEdit1->text(), QStringLiteral("/usr/bin/firefox"));
@@ -59,16 +74,17 @@ void TestTFormOptions::loadsTheMainWindowsValues()
     QVERIFY(options.GroupBoxBook.bold->isChecked());
     QCOMPARE(options.GroupBoxBook.color->currentText(), QStringLiteral("Maroon"));
     QCOMPARE(options.ColorComboBoxBackground->currentText(), QStringLiteral("White"));
-    // "Times New Roman" is not installed here: no face shown, and the sample keeps it.
+    // A face that is not installed: none shown, and the sample keeps it.
     QCOMPARE(options.GroupBoxBook.face->currentIndex(), -1);
-    QCOMPARE(options.sampleStyle().PanelSampleBook.face, QStringLiteral("Times New Roman"));
+    QCOMPARE(options.sampleStyle().PanelSampleBook.face, QStringLiteral("No Such Face"));
     QCOMPARE(options.PanelSampleBook->text(), QStringLiteral("John 1"));
 }
 
 void TestTFormOptions::everyControlPreviewsItsProperty()
 {
-    FakeOptionsHost host;
-    TFormOptions options(host, scriptedPrompt());
+    OptionsBench host;
+    TFormOptions options(host.context);
+    host.watch(options);
     options.FormActivate();
     options.GroupBoxText.face->setCurrentIndex(0);
     options.GroupBoxText.size->setValue(0); // accepted as typed
@@ -94,12 +110,13 @@ void TestTFormOptions::everyControlPreviewsItsProperty()
 
 void TestTFormOptions::okHandsTheValuesOver()
 {
-    FakeOptionsHost host;
-    TFormOptions options(host, scriptedPrompt());
+    OptionsBench host;
+    TFormOptions options(host.context);
+    host.watch(options);
     options.FormActivate();
     options.GroupBoxBook.italic->setChecked(true);
     options.FilenameEdit1->setText(QString()); // accepted without a test
-    options.ButtonOKClick();
+    click(options, "ButtonOK");
     QCOMPARE(host.applied, 1);
     QVERIFY(host.style.PanelSampleBook.italic);
     QCOMPARE(host.style.PanelSampleBook.face, QStringLiteral("Times New Roman"));
@@ -109,13 +126,14 @@ void TestTFormOptions::okHandsTheValuesOver()
 
 void TestTFormOptions::cancelAndRestoreLeaveTheMainWindowAlone()
 {
-    FakeOptionsHost host;
-    TFormOptions options(host, scriptedPrompt());
+    OptionsBench host;
+    TFormOptions options(host.context);
+    host.watch(options);
     options.FormActivate();
     options.GroupBoxBook.size->setValue(30);
-    options.ButtonRestoreClick();
+    click(options, "ButtonRestore");
     QCOMPARE(options.FilenameEdit1->text(), QStringLiteral("iexplore.exe"));
-    options.ButtonCancelClick();
+    click(options, "ButtonCancel");
     QCOMPARE(host.applied, 0);
     options.FormActivate(); // the next showing loads the main window's values again
     QCOMPARE(options.GroupBoxBook.size->value(), 14);
@@ -124,13 +142,14 @@ void TestTFormOptions::cancelAndRestoreLeaveTheMainWindowAlone()
 
 void TestTFormOptions::colourOutsideTheSixteenIsKept()
 {
-    FakeOptionsHost host;
-    host.style.PanelSample = QColor(0xff, 0xf8, 0xe7);
-    TFormOptions options(host, scriptedPrompt());
+    OptionsBench host;
+    host.context.settings().style.PanelSample = QColor(0xff, 0xf8, 0xe7);
+    TFormOptions options(host.context);
+    host.watch(options);
     options.FormActivate();
     QCOMPARE(options.ColorComboBoxBackground->currentIndex(), -1);
     QCOMPARE(options.ColorComboBoxBackground->color(), QColor(0xff, 0xf8, 0xe7));
-    options.ButtonOKClick();
+    click(options, "ButtonOK");
     QCOMPARE(host.style.PanelSample, QColor(0xff, 0xf8, 0xe7));
 }
 

@@ -1,0 +1,53 @@
+#include "savedwindowlist.h"
+
+#include "tablerewrite.h"
+
+SavedWindowList::SavedWindowList(const ProgramDirectory& directory)
+    : TableSettings(directory)
+{
+    TableSettings.setTableName(QStringLiteral("settings.db"));
+    TableSettings.setIndexFieldNames(QStringLiteral("Order"));
+    TableSettings.setExclusive(true);
+}
+
+void SavedWindowList::open()
+{
+    TableSettings.open();
+}
+
+bool SavedWindowList::isEmpty()
+{
+    TableSettings.first();
+    return TableSettings.eof();
+}
+
+void SavedWindowList::read(const std::function<void(const VerseRef&)>& openReader)
+{
+    for (TableSettings.first(); !TableSettings.eof(); TableSettings.next()) {
+        const FieldValue version = TableSettings.field(QStringLiteral("version"));
+        openReader({version.isNull() ? defaultVersion() : version.asText(),
+                    TableSettings.field(QStringLiteral("book")).asInteger(),
+                    TableSettings.field(QStringLiteral("chapter")).asInteger(),
+                    TableSettings.field(QStringLiteral("verse")).asInteger()});
+    }
+}
+
+void SavedWindowList::write(const QList<SavedReader>& readers)
+{
+    TableRewrite rewrite(TableSettings);
+    for (int n = 0; n < readers.size(); ++n) {
+        const SavedReader& reader = readers.at(n);
+        rewrite.append();
+        rewrite.setValue(QStringLiteral("Order"), n);
+        rewrite.setValue(QStringLiteral("version"), reader.passage.version);
+        rewrite.setValue(QStringLiteral("book"), reader.passage.book);
+        rewrite.setValue(QStringLiteral("chapter"), reader.passage.chapter);
+        rewrite.setValue(QStringLiteral("verse"), reader.passage.verse);
+        rewrite.setValue(QStringLiteral("top"), reader.bounds.top());
+        rewrite.setValue(QStringLiteral("left"), reader.bounds.left());
+        rewrite.setValue(QStringLiteral("height"), reader.bounds.height());
+        rewrite.setValue(QStringLiteral("width"), reader.bounds.width());
+        rewrite.post();
+    }
+    rewrite.commit();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "biblefixture.h"
+#include "testmain.h"
+#include "tformbook.h"
+#include "widgetdriver.h"
+#include "windowcontext.h"
+
+#include <QMdiArea>
+#include <QTimer>
+
+// A fixture program directory, the context its windows share, and a shown area
+// to open readers in, made anew for each test function.
+class ReaderWorkbench {
+public:
+    ReaderWorkbench()
+        : context(fixture.programDirectory(), scriptedPrompt())
+    {
+        area.resize(800, 600);
+        area.show();
+        if (!QTest::qWaitForWindowExposed(&area))
+            qWarning("reader area not exposed");
+    }
+
+    // A reader whose caret tracker ticks only when a test calls it.
+    TFormBook* openAt(const VerseRef& passage)
+    {
+        TFormBook* reader = TFormBook::open(context, area, passage);
+        child<QTimer>(reader, "Timer1")->stop();
+        return reader;
+    }
+
+    BibleFixture fixture;
+    WindowContext context;
+    QMdiArea area;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QApplication>
+#include <QComboBox>
+#include <QMouseEvent>
+#include <QObject>
+#include <QWidget>
+#include <QtGlobal>
+
+// A window's control found by its object name, as a test drives it; a missing
+// one ends the test run with its name.
+template <class T> T* child(const QObject* window, const char* name)
+{
+    T* found = window->findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("No child %s of %s", name, qPrintable(window->objectName()));
+    return found;
+}
+
+// Picks an entry of a drop-down list as a user does: the list changes and says so.
+inline void pick(QComboBox* list, int index)
+{
+    list->setCurrentIndex(index);
+    Q_EMIT list->activated(index);
+}
+
+inline void pick(QComboBox* list, const QString& text)
+{
+    pick(list, list->findText(text));
+}
+
+// A double-click with the left button, delivered at once: the press that moves
+// the current item, then the double-click itself.
+inline void doubleClick(QWidget* widget, const QPoint& at)
+{
+    const QPointF global = widget->mapToGlobal(QPointF(at));
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                    QEvent::MouseButtonRelease}) {
+        const bool down = type != QEvent::MouseButtonRelease;
+        QMouseEvent event(type, QPointF(at), global, Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+    }
+}

@@ -34,7 +34,6 @@ private Q_SLOTS:
     void lockedSettingsReportedOnceAndProgramEnds();
     void handOffOpensEveryPassage();
     void badIntegerDropsTheRestOfTheFile();
-    void failedRenameNeverReadsTwice();
     void keptSettingsSurviveARestart();
     void confirmedOptionsReopenTheReaders();
     void placementNeedsTheSameResolution_data();
@@ -213,20 +212,6 @@ void TestTFormMain::badIntegerDropsTheRestOfTheFile()
     QCOMPARE(captions(*main), QStringList{QStringLiteral("Passage: John 3:16 kjv")});
     main->TimerParameterFileTimer();
     QCOMPARE(readers(*main).size(), 1);
-}
-
-void TestTFormMain::failedRenameNeverReadsTwice()
-{
-    auto main = startMain();
-    writeHandOff("kjv|John+3:16\r\n");
-    // A "~param.txt" that can be neither deleted nor replaced.
-    m_dir->writeFile(QStringLiteral("~param.txt/keep"), "kjv|Gen+1:1\r\n");
-    main->TimerParameterFileTimer();
-    main->TimerParameterFileTimer();
-    QCOMPARE(readers(*main).size(), 0);
-    QVERIFY(QDir(m_dir->filePath(QStringLiteral("~param.txt"))).removeRecursively());
-    main->TimerParameterFileTimer();
-    QCOMPARE(captions(*main), QStringList{QStringLiteral("Passage: John 3:16 kjv")});
 }
 
 void TestTFormMain::keptSettingsSurviveARestart()

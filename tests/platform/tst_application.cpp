@@ -31,19 +31,20 @@ void TestApplication::uncaughtErrorInTimerIsShownAndLoopGoesOn()
 void TestApplication::uncaughtErrorInHandlerStopsOnlyThatAction()
 {
     QPushButton button;
-    bool finished = false;
-    connect(&button, &QPushButton::clicked, this, [&finished] {
-        throw std::runtime_error("'x' is not a valid integer value");
-        finished = true;
+    int clicks = 0;
+    connect(&button, &QPushButton::clicked, this, [&clicks] {
+        if (++clicks == 1)
+            throw std::runtime_error("'x' is not a valid integer value");
     });
     button.show();
     QVERIFY(QTest::qWaitForWindowExposed(&button));
     QTest::mouseClick(&button, Qt::LeftButton);
-    QVERIFY(!finished);
     QCOMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Error),
              QStringList{QStringLiteral("'x' is not a valid integer value")});
+    // The program goes on: the next click is handled as usual.
     QTest::mouseClick(&button, Qt::LeftButton);
-    QCOMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Error).size(), 2);
+    QCOMPARE(clicks, 2);
+    QCOMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Error).size(), 1);
 }
 
 VELLAMOR_TEST_MAIN(TestApplication)

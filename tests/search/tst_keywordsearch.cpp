@@ -1,5 +1,7 @@
+#include "biblefixture.h"
 #include "dataerror.h"
 #include "keywordsearch.h"
+#include "query.h"
 #include "testmain.h"
 
 class TestKeywordSearch : public QObject {
@@ -10,8 +12,9 @@ private Q_SLOTS:
     void caseForms();
     void usedKeywords_data();
     void usedKeywords();
-    void statementForAll();
-    void statementForAny();
+    void statementFindsVerses_data();
+    void statementFindsVerses();
+    void noUsedKeywordSearchesNothing();
     void quoteInAVersionCodeIsRefused();
 };
 
@@ -59,37 +62,52 @@ void TestKeywordSearch::usedKeywords()
     QCOMPARE(isUsedKeyword(keyword), used);
 }
 
-void TestKeywordSearch::statementForAll()
+void TestKeywordSearch::statementFindsVerses_data()
 {
-    const auto search = keywordSearch(
-        QStringLiteral("kjv"),
-        {QStringLiteral("love"), QString(), QStringLiteral("' or 1=1 --"), QStringLiteral(" "), QString()}, true);
-    QVERIFY(search);
-    QCOMPARE(
-        search->lines,
-        (QStringList{
-            QStringLiteral("select bible.*, chapters.\"bookname\" from \"kjvbible.db\" bible, chapters.db chapters"),
-            QStringLiteral("where"), QStringLiteral("bible.\"book\"=chapters.\"book\""), QStringLiteral("and ("),
-            QStringLiteral("(bible.\"scripture text\" like :k0f0 or"),
-            QStringLiteral(" bible.\"scripture text\" like :k0f1 or"),
-            QStringLiteral(" bible.\"scripture text\" like :k0f2)"), QStringLiteral("and"),
-            QStringLiteral("(bible.\"scripture text\" like :k1f0 or"),
-            QStringLiteral(" bible.\"scripture text\" like :k1f1 or"),
-            QStringLiteral(" bible.\"scripture text\" like :k1f2)"), QStringLiteral("and"), QStringLiteral("1=1)")}));
-    QCOMPARE(search->bindings.value(QStringLiteral(":k0f0")).toString(), QStringLiteral("%LOVE%"));
-    QCOMPARE(search->bindings.value(QStringLiteral(":k0f2")).toString(), QStringLiteral("%Love%"));
-    QCOMPARE(search->bindings.value(QStringLiteral(":k1f1")).toString(), QStringLiteral("%' or 1=1 --%"));
+    QTest::addColumn<QStringList>("keywords");
+    QTest::addColumn<bool>("all");
+    QTest::addColumn<QStringList>("found"); // "chapter:verse" of John 3 and Ruth, in table order
+
+    QTest::newRow("one word, its capitalised form")
+        << QStringList{QStringLiteral("LOVED")} << true << QStringList{QStringLiteral("3:16")};
+    QTest::newRow("all: every keyword in the verse")
+        << QStringList{QStringLiteral("loved"), QString(), QStringLiteral("everlasting")} << true
+        << QStringList{QStringLiteral("3:16")};
+    QTest::newRow("all: one keyword missing")
+        << QStringList{QStringLiteral("loved"), QStringLiteral("Ruth")} << true << QStringList{};
+    QTest::newRow("any: either keyword") << QStringList{QStringLiteral("bridegroom's"), QStringLiteral("loved")}
+                                         << false << QStringList{QStringLiteral("3:16"), QStringLiteral("3:29")};
+    QTest::newRow("a quote is only a character") << QStringList{QStringLiteral("' or 1=1 --")} << true << QStringList{};
+    QTest::newRow("unused keywords left out of an any search")
+        << QStringList{QString(), QStringLiteral(" "), QStringLiteral("loved")} << false
+        << QStringList{QStringLiteral("3:16")};
 }
 
-void TestKeywordSearch::statementForAny()
+void TestKeywordSearch::statementFindsVerses()
 {
-    const auto search =
-        keywordSearch(QStringLiteral("web"),
-                      {QString(), QStringLiteral("faith"), QString(), QStringLiteral("HOPE"), QString()}, false);
+    QFETCH(QStringList, keywords);
+    QFETCH(bool, all);
+    QFETCH(QStringList, found);
+
+    BibleFixture fixture;
+    const std::optional<KeywordSearch> search = keywordSearch(QStringLiteral("kjv"), keywords, all);
     QVERIFY(search);
-    QCOMPARE(search->lines.at(7), QStringLiteral("or"));
-    QCOMPARE(search->lines.last(), QStringLiteral("1=0)"));
-    QCOMPARE(search->bindings.value(QStringLiteral(":k1f1")).toString(), QStringLiteral("%hope%"));
+    Query query(fixture.programDirectory());
+    query.sql() = search->lines;
+    for (auto binding = search->bindings.cbegin(); binding != search->bindings.cend(); ++binding)
+        query.bindValue(binding.key(), binding.value());
+    query.open();
+    QStringList verses;
+    for (query.first(); !query.eof(); query.next()) {
+        verses << QStringLiteral("%1:%2")
+                      .arg(query.field(QStringLiteral("Chapter")).asInteger())
+                      .arg(query.field(QStringLiteral("Verse")).asInteger());
+    }
+    QCOMPARE(verses, found);
+}
+
+void TestKeywordSearch::noUsedKeywordSearchesNothing()
+{
     QVERIFY(!keywordSearch(QStringLiteral("web"), {QString(), QStringLiteral(" "), QString(), QString(), QString()},
                            false));
 }

@@ -1,0 +1,46 @@
+#include "fixturedirectory.h"
+#include "handoffpoll.h"
+#include "testmain.h"
+
+#include <QDir>
+#include <QFile>
+
+class TestHandOffPoll : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void linesAreTakenOnce();
+    void failedTakeOverNeverReadsTwice();
+};
+
+void TestHandOffPoll::linesAreTakenOnce()
+{
+    FixtureDirectory dir;
+    HandOffPoll poll(dir.programDirectory());
+    QVERIFY(poll.takeLines().isEmpty());
+
+    dir.writeFile(QStringLiteral("param.txt"), "kjv|John+3:16,18\r\nRuth+2:\r\n");
+    QCOMPARE(poll.takeLines(), (QStringList{QStringLiteral("kjv|John+3:16,18"), QStringLiteral("Ruth+2:")}));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("param.txt"))));
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("~param.txt"))));
+    QVERIFY(poll.takeLines().isEmpty());
+
+    dir.writeFile(QStringLiteral("param.txt"), "Gen+1:1\r\n"); // the old taken-over file is replaced
+    QCOMPARE(poll.takeLines(), QStringList{QStringLiteral("Gen+1:1")});
+}
+
+void TestHandOffPoll::failedTakeOverNeverReadsTwice()
+{
+    FixtureDirectory dir;
+    HandOffPoll poll(dir.programDirectory());
+    dir.writeFile(QStringLiteral("param.txt"), "kjv|John+3:16\r\n");
+    // A "~param.txt" that can be neither deleted nor replaced.
+    dir.writeFile(QStringLiteral("~param.txt/keep"), "kjv|Gen+1:1\r\n");
+    QVERIFY(poll.takeLines().isEmpty());
+    QVERIFY(poll.takeLines().isEmpty());
+    QVERIFY(QDir(dir.filePath(QStringLiteral("~param.txt"))).removeRecursively());
+    QCOMPARE(poll.takeLines(), QStringList{QStringLiteral("kjv|John+3:16")});
+}
+
+VELLAMOR_TEST_MAIN(TestHandOffPoll)
+#include "tst_handoffpoll.moc"

@@ -1,0 +1,104 @@
+#include "dataerror.h"
+#include "fixturedirectory.h"
+#include "savedwindowlist.h"
+#include "table.h"
+#include "testmain.h"
+
+namespace QTest {
+template <> char* toString(const VerseRef& passage)
+{
+    return qstrdup(qPrintable(
+        QStringLiteral("%1 %2 %3:%4").arg(passage.version).arg(passage.book).arg(passage.chapter).arg(passage.verse)));
+}
+} // namespace QTest
+
+class TestSavedWindowList : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup() { m_dir.reset(); }
+
+    void writtenListReadsBackInOrder();
+    void blankVersionAndBadNumbers();
+    void heldByTheRunningCopy();
+
+private:
+    void createList(const QList<QVariantList>& rows = {});
+    QList<VerseRef> readAll(SavedWindowList& list);
+
+    std::unique_ptr<FixtureDirectory> m_dir;
+};
+
+void TestSavedWindowList::init()
+{
+    m_dir = std::make_unique<FixtureDirectory>();
+    createList();
+}
+
+void TestSavedWindowList::createList(const QList<QVariantList>& rows)
+{
+    QFile::remove(m_dir->filePath(QStringLiteral("settings.db")));
+    m_dir->createTable(QStringLiteral("settings.db"),
+                       QStringLiteral("\"Order\" INTEGER, version TEXT, book INTEGER, chapter INTEGER, verse INTEGER, "
+                                      "top INTEGER, \"left\" INTEGER, height INTEGER, width INTEGER"),
+                       rows);
+}
+
+QList<VerseRef> TestSavedWindowList::readAll(SavedWindowList& list)
+{
+    QList<VerseRef> passages;
+    list.read([&passages](const VerseRef& passage) { passages << passage; });
+    return passages;
+}
+
+void TestSavedWindowList::writtenListReadsBackInOrder()
+{
+    const QList<SavedReader> readers{{{QStringLiteral("kjv"), 43, 3, 16}, QRect(10, 20, 300, 200)},
+                                     {{QStringLiteral("web"), 19, 119, 176}, QRect(0, 0, 591, 416)}};
+    {
+        SavedWindowList list(m_dir->programDirectory());
+        list.open();
+        QVERIFY(list.isEmpty());
+        list.write(readers);
+        list.write(readers); // replaced, not added to
+    }
+    {
+        SavedWindowList list(m_dir->programDirectory());
+        list.open();
+        QCOMPARE(readAll(list), (QList<VerseRef>{readers.at(0).passage, readers.at(1).passage}));
+    }
+    Table table(m_dir->programDirectory());
+    table.setTableName(QStringLiteral("settings.db"));
+    table.setIndexFieldNames(QStringLiteral("Order"));
+    table.open();
+    table.first();
+    QCOMPARE(QRect(table.field(QStringLiteral("left")).asInteger(), table.field(QStringLiteral("top")).asInteger(),
+                   table.field(QStringLiteral("width")).asInteger(), table.field(QStringLiteral("height")).asInteger()),
+             readers.at(0).bounds);
+}
+
+void TestSavedWindowList::blankVersionAndBadNumbers()
+{
+    createList({{0, QStringLiteral(""), 43, 3, 16, 0, 0, 100, 100},
+                {1, QStringLiteral("kjv"), 8, 2, 5, 0, 0, 100, 100},
+                {2, QStringLiteral("kjv"), QStringLiteral("x"), 1, 1, 0, 0, 100, 100},
+                {3, QStringLiteral("kjv"), 1, 1, 1, 0, 0, 100, 100}});
+    SavedWindowList list(m_dir->programDirectory());
+    list.open();
+    QList<VerseRef> passages;
+    QVERIFY_THROWS_EXCEPTION(DataError, list.read([&passages](const VerseRef& passage) { passages << passage; }));
+    QCOMPARE(passages, (QList<VerseRef>{{QStringLiteral("KJV"), 43, 3, 16}, {QStringLiteral("kjv"), 8, 2, 5}}));
+}
+
+void TestSavedWindowList::heldByTheRunningCopy()
+{
+    SavedWindowList running(m_dir->programDirectory());
+    running.open();
+    SavedWindowList second(m_dir->programDirectory());
+    QVERIFY_THROWS_EXCEPTION(DataError, second.open());
+    QVERIFY(!second.isOpen());
+}
+
+VELLAMOR_TEST_MAIN(TestSavedWindowList)
+#include "tst_savedwindowlist.moc"

@@ -1,11 +1,12 @@
 #include "tformmain.h"
 
 #include "busycursor.h"
+#include "childwindow.h"
 #include "dataerror.h"
 #include "handoffparser.h"
+#include "keptwindow.h"
 #include "mainpictures.h"
 #include "prompt.h"
-#include "settingsstore.h"
 #include "speedbutton.h"
 #include "tformabout.h"
 #include "tformbook.h"
@@ -34,29 +35,6 @@ const QString DictionaryCaptionStart = QStringLiteral("Easton");
 const QString FirstRunNotice =
     QStringLiteral("Your current settings will use Internet Explorer for viewing the reference material. You can "
                    "change to a diffent web browser by clicking on Tools...Options...HTML Viewer.");
-
-// The show states of a stored window placement.
-constexpr int ShowNormal = 1;
-constexpr int ShowMinimized = 2;
-constexpr int ShowMaximized = 3;
-
-const QList<QPair<Qt::ToolBarArea, QString>>& speedBarEdges()
-{
-    static const QList<QPair<Qt::ToolBarArea, QString>> edges{{Qt::TopToolBarArea, QStringLiteral("alTop")},
-                                                              {Qt::BottomToolBarArea, QStringLiteral("alBottom")},
-                                                              {Qt::LeftToolBarArea, QStringLiteral("alLeft")},
-                                                              {Qt::RightToolBarArea, QStringLiteral("alRight")}};
-    return edges;
-}
-
-Qt::ToolBarArea toolBarAreaOf(const QString& align)
-{
-    for (const auto& [area, name] : speedBarEdges()) {
-        if (name == align)
-            return area;
-    }
-    return Qt::TopToolBarArea;
-}
 
 } // namespace
 
@@ -392,53 +370,18 @@ void TFormMain::Cascade1Click()
 
 void TFormMain::Vertical1Click()
 {
-    tile(Qt::Horizontal);
+    tileChildWindows(*m_mdiArea, Qt::Horizontal);
 }
 
 void TFormMain::Horizonal1Click()
 {
-    tile(Qt::Vertical);
+    tileChildWindows(*m_mdiArea, Qt::Vertical);
 }
 
-// Side by side (Qt::Horizontal) or one above the other (Qt::Vertical), in stacking order.
-void TFormMain::tile(Qt::Orientation direction)
-{
-    QList<QMdiSubWindow*> windows;
-    for (QMdiSubWindow* window : m_mdiArea->subWindowList(QMdiArea::StackingOrder)) {
-        if (window->isVisible() && !window->isMinimized())
-            windows << window;
-    }
-    const QRect area = m_mdiArea->viewport()->rect();
-    const int count = int(windows.size());
-    for (int i = 0; i < count; ++i) {
-        windows.at(i)->showNormal();
-        if (direction == Qt::Horizontal) {
-            const int left = area.width() * i / count;
-            windows.at(i)->setGeometry(left, 0, area.width() * (i + 1) / count - left, area.height());
-        } else {
-            const int top = area.height() * i / count;
-            windows.at(i)->setGeometry(0, top, area.width(), area.height() * (i + 1) / count - top);
-        }
-    }
-}
-
+// "Tile" and "Cascade" come first in the Window menu.
 void TFormMain::fillWindowMenu()
 {
-    const QList<QAction*> actions = Window1->actions();
-    for (int i = 3; i < actions.size(); ++i) // after "Tile" and "Cascade" and the separator
-        Window1->removeAction(actions.at(i));
-    const QList<QMdiSubWindow*> windows = m_mdiArea->subWindowList();
-    if (windows.isEmpty())
-        return;
-    if (actions.size() < 3)
-        Window1->addSeparator();
-    for (int i = 0; i < windows.size(); ++i) {
-        QMdiSubWindow* window = windows.at(i);
-        QAction* entry = Window1->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(window->windowTitle()));
-        entry->setCheckable(true);
-        entry->setChecked(window == activeChild());
-        connect(entry, &QAction::triggered, this, [this, window] { m_mdiArea->setActiveSubWindow(window); });
-    }
+    fillWindowList(*Window1, 2, *m_mdiArea);
 }
 
 void TFormMain::TimerOpenBookTimer()
@@ -504,63 +447,15 @@ void TFormMain::showEvent(QShowEvent* event)
     if (m_settingsRestored)
         return;
     m_settingsRestored = true;
-    restoreSettings();
+    restoreKeptWindow(*this, *SpeedBar1, m_context.settings());
 }
 
 void TFormMain::closeEvent(QCloseEvent* event)
 {
-    saveSettings();
+    if (m_settingsRestored)
+        saveKeptWindow(*this, *SpeedBar1, m_context.settings());
     FormClose();
     event->accept();
-}
-
-void TFormMain::restoreSettings()
-{
-    SettingsStore store(logicalDpiY());
-    KeptSettings& kept = m_context.settings();
-    kept.speedBarAlign = speedBarAlign();
-    store.restore(kept);
-    addToolBar(toolBarAreaOf(kept.speedBarAlign), SpeedBar1);
-    restorePlacement(store);
-}
-
-// The size and position only where the screen has the resolution they were saved at.
-void TFormMain::restorePlacement(SettingsStore& store)
-{
-    const std::optional<WindowPlacement> placement = store.placement();
-    if (!placement)
-        return;
-    if (placement->minMax && placement->pixelsPerInch == logicalDpiY())
-        setGeometry(placement->normal);
-    if (placement->showCmd == ShowMaximized)
-        setWindowState(windowState() | Qt::WindowMaximized);
-    else if (placement->showCmd == ShowMinimized)
-        setWindowState(windowState() | Qt::WindowMinimized);
-}
-
-void TFormMain::saveSettings()
-{
-    if (!m_settingsRestored)
-        return;
-    SettingsStore store(logicalDpiY());
-    WindowPlacement placement;
-    placement.showCmd = isMaximized() ? ShowMaximized : isMinimized() ? ShowMinimized : ShowNormal;
-    placement.pixelsPerInch = logicalDpiY();
-    placement.normal = normalGeometry().isValid() ? normalGeometry() : geometry();
-    placement.minMax = FourIntegers{-1, -1, -1, -1};
-    m_context.settings().speedBarAlign = speedBarAlign();
-    store.save(m_context.settings());
-    store.savePlacement(placement);
-}
-
-QString TFormMain::speedBarAlign() const
-{
-    const Qt::ToolBarArea area = toolBarArea(SpeedBar1);
-    for (const auto& [edge, name] : speedBarEdges()) {
-        if (edge == area)
-            return name;
-    }
-    return QStringLiteral("alTop");
 }
 
 // The program always ends, also when the saved window list cannot be written.

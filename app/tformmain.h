@@ -15,7 +15,6 @@ class QMdiSubWindow;
 class QMenu;
 class QTimer;
 class QToolBar;
-class SettingsStore;
 class TFormAbout;
 class TFormBook;
 class TFormOptions;
@@ -54,7 +53,6 @@ private:
     void createTimers();
     void updateActions(QMdiSubWindow* activated);
     void fillWindowMenu();
-    void tile(Qt::Orientation direction);
 
     QMdiSubWindow* activeChild() const;
     TFormBook* activeReader() const;
@@ -91,10 +89,6 @@ private:
     // Writes the saved window list from the reader windows and closes them.
     void SaveandCloseBooks();
     void FormClose();
-    void restoreSettings();
-    void restorePlacement(SettingsStore& store);
-    void saveSettings();
-    QString speedBarAlign() const;
     int bookOfAbbreviation(const QString& abbreviation);
 
     WindowContext m_context;

@@ -2,15 +2,13 @@
 
 #include "books.h"
 #include "busycursor.h"
+#include "chapteroutput.h"
 #include "chapterwriter.h"
 #include "childwindow.h"
 #include "dataerror.h"
-#include "printlayout.h"
-#include "prompt.h"
 #include "readerpictures.h"
 #include "readertoolbar.h"
 #include "richtextview.h"
-#include "rtfwriter.h"
 #include "speedbutton.h"
 #include "splitterbar.h"
 #include "tformebd.h"
@@ -19,15 +17,12 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QPrinter>
-#include <QSaveFile>
 #include <QStatusBar>
 #include <QTextDocumentFragment>
 #include <QTimer>
@@ -58,14 +53,6 @@ QComboBox* createList(const QString& name, QWidget* parent)
     list->setMaxVisibleItems(10);
     list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return list;
-}
-
-// A file that cannot be written in full leaves any earlier file of that name as it was.
-void writeWholeFile(const QString& fileName, const QByteArray& contents)
-{
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.commit())
-        throw DataError(QStringLiteral("Cannot write %1: %2").arg(fileName, file.errorString()));
 }
 
 // The reader swallows the errors of loading and positioning, as it should; the
@@ -522,27 +509,12 @@ QString TFormBook::documentName() const
 
 void TFormBook::save()
 {
-    FileRequest SaveDialog1;
-    SaveDialog1.caption = QStringLiteral("Save Chapter As");
-    SaveDialog1.filter = QStringLiteral("Rich Text Files (*.RTF);;Text Files (*.TXT)");
-    SaveDialog1.defaultSuffix = QStringLiteral("RTF");
-    SaveDialog1.proposedName = documentName();
-    SaveDialog1.confirmOverwrite = true;
-    const QString fileName = m_context.prompt().saveFileName(this, SaveDialog1);
-    if (fileName.isEmpty())
-        return;
-    const QTextDocument& text = *RxRichEdit1->document();
-    const bool plain = QFileInfo(fileName).suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0;
-    writeWholeFile(fileName, plain ? text.toPlainText().toUtf8() : toRtf(text));
+    saveChapter(this, m_context.prompt(), *RxRichEdit1->document(), documentName());
 }
 
 void TFormBook::print()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!m_context.prompt().print(this, printer))
-        return;
-    printer.setDocName(documentName());
-    printDocument(*RxRichEdit1->document(), printer, pageRectangle(printer));
+    printChapter(this, m_context.prompt(), *RxRichEdit1->document(), documentName());
 }
 
 void TFormBook::ComboBoxVersionChange()

@@ -37,8 +37,8 @@ public:
     // Copy, select all, save and print of the chapter.
     void copy();
     void selectAll();
-    // Asks for a file name; ".txt" in any letter case saves plain text, any
-    // other name rich text. A file that cannot be written raises DataError.
+    // Asks for a file name and saves the chapter as rich or plain text; a file
+    // that cannot be written raises DataError.
     void save();
     void print();
 

@@ -1,0 +1,77 @@
+#include "keptwindow.h"
+
+#include "settingsstore.h"
+
+#include <QMainWindow>
+#include <QToolBar>
+
+namespace {
+
+// The show states of a stored window placement.
+constexpr int ShowNormal = 1;
+constexpr int ShowMinimized = 2;
+constexpr int ShowMaximized = 3;
+
+const QList<QPair<Qt::ToolBarArea, QString>>& speedBarEdges()
+{
+    static const QList<QPair<Qt::ToolBarArea, QString>> edges{{Qt::TopToolBarArea, QStringLiteral("alTop")},
+                                                              {Qt::BottomToolBarArea, QStringLiteral("alBottom")},
+                                                              {Qt::LeftToolBarArea, QStringLiteral("alLeft")},
+                                                              {Qt::RightToolBarArea, QStringLiteral("alRight")}};
+    return edges;
+}
+
+Qt::ToolBarArea toolBarAreaOf(const QString& align)
+{
+    for (const auto& [area, name] : speedBarEdges()) {
+        if (name == align)
+            return area;
+    }
+    return Qt::TopToolBarArea;
+}
+
+QString alignOf(Qt::ToolBarArea area)
+{
+    for (const auto& [edge, name] : speedBarEdges()) {
+        if (edge == area)
+            return name;
+    }
+    return QStringLiteral("alTop");
+}
+
+void restorePlacement(QMainWindow& window, const SettingsStore& store)
+{
+    const std::optional<WindowPlacement> placement = store.placement();
+    if (!placement)
+        return;
+    if (placement->minMax && placement->pixelsPerInch == window.logicalDpiY())
+        window.setGeometry(placement->normal);
+    if (placement->showCmd == ShowMaximized)
+        window.setWindowState(window.windowState() | Qt::WindowMaximized);
+    else if (placement->showCmd == ShowMinimized)
+        window.setWindowState(window.windowState() | Qt::WindowMinimized);
+}
+
+} // namespace
+
+void restoreKeptWindow(QMainWindow& window, QToolBar& speedBar, KeptSettings& kept)
+{
+    SettingsStore store(window.logicalDpiY());
+    kept.speedBarAlign = alignOf(window.toolBarArea(&speedBar));
+    store.restore(kept);
+    window.addToolBar(toolBarAreaOf(kept.speedBarAlign), &speedBar);
+    restorePlacement(window, store);
+}
+
+void saveKeptWindow(const QMainWindow& window, const QToolBar& speedBar, KeptSettings& kept)
+{
+    SettingsStore store(window.logicalDpiY());
+    WindowPlacement placement;
+    placement.showCmd = window.isMaximized() ? ShowMaximized : window.isMinimized() ? ShowMinimized : ShowNormal;
+    placement.pixelsPerInch = window.logicalDpiY();
+    placement.normal = window.normalGeometry().isValid() ? window.normalGeometry() : window.geometry();
+    placement.minMax = FourIntegers{-1, -1, -1, -1};
+    kept.speedBarAlign = alignOf(window.toolBarArea(&speedBar));
+    store.save(kept);
+    store.savePlacement(placement);
+}

@@ -82,6 +82,47 @@ QIcon options()
     });
 }
 
+// An open book with a dark cover, white leaves with lines of text, and a red
+// ribbon, drawn on a 64-unit square and scaled to the side.
+QPixmap programPicture(int side)
+{
+    return drawnPicture(side, [side](QPainter& painter) {
+        painter.scale(side / 64.0, side / 64.0);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x5d, 0x40, 0x37));
+        painter.drawRoundedRect(QRectF(3, 14, 58, 40), 4, 4);
+        const QPointF spine(32, 18);
+        for (int side : {-1, 1}) {
+            QPainterPath leaf;
+            leaf.moveTo(spine);
+            leaf.cubicTo(spine + QPointF(side * 8, -6), spine + QPointF(side * 18, -6), spine + QPointF(side * 26, -3));
+            leaf.lineTo(spine + QPointF(side * 26, 31));
+            leaf.cubicTo(spine + QPointF(side * 18, 28), spine + QPointF(side * 8, 28), spine + QPointF(0, 33));
+            leaf.closeSubpath();
+            painter.setPen(QPen(QColor(0x9e, 0x9e, 0x9e), 0.8));
+            painter.setBrush(QColor(0xfd, 0xfb, 0xf5));
+            painter.drawPath(leaf);
+            painter.setPen(QPen(QColor(0x78, 0x90, 0x9c), 1.2));
+            for (int line = 0; line < 5; ++line) {
+                const qreal y = 4 + line * 5;
+                painter.drawLine(spine + QPointF(side * 5, y), spine + QPointF(side * 22, y - 1));
+            }
+        }
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xc6, 0x28, 0x28));
+        painter.drawPolygon(
+            QPolygonF{QPointF(33, 48), QPointF(37, 48), QPointF(37, 61), QPointF(35, 58), QPointF(33, 61)});
+    });
+}
+
+QIcon programIcon()
+{
+    QIcon icon;
+    for (int side : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(programPicture(side));
+    return icon;
+}
+
 // An open book outlined faintly on white, quiet enough to sit behind the text.
 QPixmap backgroundTile()
 {

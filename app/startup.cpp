@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "dataerror.h"
+#include "mainpictures.h"
 #include "programdirectory.h"
 #include "prompt.h"
 #include "tformmain.h"
@@ -36,6 +37,7 @@ int runVellamor(Application& app, const ProgramDirectory& directory)
     if (!instance.tryLock(0) && instance.error() == QLockFile::LockFailedError)
         return 0; // the running copy finds the passage in the hand-off file
 
+    app.setWindowIcon(MainPictures::programIcon());
     try {
         TFormMain window(directory, app.prompt());
         window.show();

@@ -65,7 +65,7 @@ TFormMain::TFormMain(const ProgramDirectory& directory, Prompt& prompt, QWidget*
     FormCreate();
     FormOptions = new TFormOptions(m_context, this);
     connect(FormOptions, &TFormOptions::optionsAccepted, this, &TFormMain::applyOptions);
-    FormAbout = new TFormAbout(this);
+    FormAbout = new TFormAbout(homePage(), QStringLiteral(VELLAMOR_FEEDBACK_ADDRESS), this);
     TimerStartup->start();
     TimerParameterFile->start();
     TimerOpenBook->start();
@@ -317,9 +317,18 @@ void TFormMain::applyOptions(const DisplayStyle& style, const QString& viewer)
     TimerStartup->start();
 }
 
-// The About window comes with its own work.
 void TFormMain::About1Click()
-{}
+{
+    m_context.prompt().runDialog(*FormAbout);
+}
+
+// The page the build names, otherwise the help page installed with the program.
+QUrl TFormMain::homePage() const
+{
+    const QString page = QStringLiteral(VELLAMOR_HOME_PAGE);
+    return page.isEmpty() ? QUrl::fromLocalFile(m_context.directory().resolve(QStringLiteral("help\\index.htm")))
+                          : QUrl(page);
+}
 
 void TFormMain::EastonsBibleDictionary1Click()
 {

@@ -82,6 +82,7 @@ private:
     void OpenDocument(const QString& name);
     void applyOptions(const DisplayStyle& style, const QString& viewer);
     void requestReaderAt(const VerseRef& passage);
+    QUrl homePage() const;
 
     void FormCreate();
     bool openSavedWindowList();

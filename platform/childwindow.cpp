@@ -5,10 +5,27 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 
+namespace {
+
+// The child window's own Close answers Ctrl+F4 only: Ctrl+W belongs to the
+// windows' commands.
+void freeCloseKey(QMdiSubWindow& window)
+{
+    const QKeySequence ctrlW(Qt::CTRL | Qt::Key_W);
+    for (QAction* action : window.systemMenu()->actions()) {
+        QList<QKeySequence> keys = action->shortcuts();
+        if (keys.removeAll(ctrlW) > 0)
+            action->setShortcuts(keys);
+    }
+}
+
+} // namespace
+
 QMdiSubWindow* showChildWindow(QMdiArea& area, QWidget* widget, const QSize& size, ChildPlacement placement)
 {
     QMdiSubWindow* window = area.addSubWindow(widget);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    freeCloseKey(*window);
     window->resize(size);
     if (placement == ChildPlacement::Centred) {
         const QRect free = area.viewport()->rect();

@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -44,10 +45,14 @@ void printDocument(const QTextDocument& document, QPrinter& printer, const QRect
     const QSizeF pageSize(page.width() / scale, page.height() / scale);
     copy->setPageSize(pageSize);
     const int pages = copy->pageCount();
+    // The pages the print dialog asked for, all of them unless a range was chosen.
+    const bool range = printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0;
+    const int first = range ? printer.fromPage() - 1 : 0;
+    const int last = range ? std::min(pages, std::max(printer.toPage(), printer.fromPage())) : pages;
 
     QPainter painter(&printer);
-    for (int number = 0; number < pages; ++number) {
-        if (number > 0)
+    for (int number = first; number < last; ++number) {
+        if (number > first)
             printer.newPage();
         painter.save();
         painter.translate(page.topLeft());
@@ -57,7 +62,7 @@ void printDocument(const QTextDocument& document, QPrinter& printer, const QRect
         painter.setClipRect(visible);
         QAbstractTextDocumentLayout::PaintContext context;
         context.clip = visible;
-        context.palette.setColor(QPalette::Text, Qt::black);
+        context.palette.setColor(QPalette::Text, Qt::black); // where the text has no colour of its own
         copy->documentLayout()->draw(&painter, context);
         painter.restore();
     }

@@ -125,6 +125,7 @@ void RichTextView::select(int start, int length)
 void RichTextView::setSelectionFormat(const QTextCharFormat& format)
 {
     caret().mergeCharFormat(format);
+    caret().mergeBlockCharFormat(format);
 }
 
 void RichTextView::setParagraphAlignment(Qt::Alignment alignment)
@@ -228,12 +229,57 @@ int RichTextView::offsetAt(const QPoint& viewportPoint) const
     return cursorForPosition(viewportPoint).position();
 }
 
+// Every format listed in what the clipboard offers, so that other programs see
+// the rich text too.
 QMimeData* RichTextView::createMimeDataFromSelection() const
 {
-    QMimeData* data = QTextEdit::createMimeDataFromSelection();
-    QTextDocument selection;
-    selection.setDefaultFont(document()->defaultFont());
-    QTextCursor(&selection).insertFragment(textCursor().selection());
-    data->setData(QStringLiteral("text/rtf"), toRtf(selection));
+    const QTextCursor selection = textCursor();
+    const std::unique_ptr<QTextDocument> shown = shownText(selection.selectionStart(), selection.selectionEnd());
+    auto* data = new QMimeData;
+    data->setText(shown->toPlainText());
+    data->setHtml(shown->toHtml());
+    data->setData(QStringLiteral("text/rtf"), toRtf(*shown));
     return data;
+}
+
+std::unique_ptr<QTextDocument> RichTextView::shownText(int start, int end) const
+{
+    QTextCursor source(document());
+    source.setPosition(start);
+    source.setPosition(end, QTextCursor::KeepAnchor);
+    const QTextBlock first = document()->findBlock(start);
+
+    auto shown = std::make_unique<QTextDocument>();
+    shown->setDefaultFont(document()->defaultFont());
+    QTextCursor target(shown.get());
+    target.insertFragment(source.selection());
+    target.movePosition(QTextCursor::Start);
+    target.setBlockFormat(first.blockFormat());
+    target.setBlockCharFormat(first.charFormat());
+    writeTextColour(*shown, palette().color(QPalette::Text));
+    return shown;
+}
+
+// The colour goes where the text takes it from the view, never over a colour of its own.
+void RichTextView::writeTextColour(QTextDocument& text, const QColor& colour)
+{
+    QTextCharFormat coloured;
+    coloured.setForeground(colour);
+    // Found first, coloured after: a change of format can merge the fragments.
+    QList<QPair<int, int>> uncoloured;
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        if (!block.charFormat().hasProperty(QTextFormat::ForegroundBrush))
+            QTextCursor(block).mergeBlockCharFormat(coloured);
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().hasProperty(QTextFormat::ForegroundBrush))
+                uncoloured.append({fragment.position(), fragment.position() + fragment.length()});
+        }
+    }
+    QTextCursor cursor(&text);
+    for (const auto& [start, end] : std::as_const(uncoloured)) {
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(coloured);
+    }
 }

@@ -4,6 +4,8 @@
 #include <QTextEdit>
 #include <QVector>
 
+#include <memory>
+
 class QTextCharFormat;
 
 // A read-mostly rich-text view addressed by text offsets (each line break counts
@@ -29,6 +31,8 @@ public:
     int selectionLength() const;
     void select(int start, int length);
 
+    // Also the format of the lines that begin inside the selection, which an
+    // empty line shows in its height.
     void setSelectionFormat(const QTextCharFormat& format);
     // Of the paragraph at the caret; later paragraphs inherit them.
     void setParagraphAlignment(Qt::Alignment alignment);
@@ -48,6 +52,11 @@ public:
         RichTextView* m_view;
     };
 
+    // The text from start to end as the view shows it, in a document of its own:
+    // the view's font and text colour written into the characters that take them
+    // from the view, and the first line's alignment and indents kept.
+    std::unique_ptr<QTextDocument> shownText(int start, int end) const;
+
     int lineCount() const;
     int lineOfOffset(int offset) const;
     int lineStart(int line) const;
@@ -66,6 +75,7 @@ private:
     void applyCaret();
     // Entry n is the first displayed line of paragraph n; the last entry is the total.
     const QVector<int>& lineStarts() const;
+    static void writeTextColour(QTextDocument& text, const QColor& colour);
 
     QTextCursor m_caret;
     bool m_bulk = false;

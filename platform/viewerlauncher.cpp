@@ -26,10 +26,21 @@ QString fileAddress(const QString& absolutePath)
                                                : QStringLiteral("file:///") + native;
 }
 
+QUrl browserAddress(const QString& absolutePath)
+{
+    const QString path = QDir::fromNativeSeparators(absolutePath);
+    const qsizetype hash = path.lastIndexOf(QLatin1Char('#'));
+    if (hash < 0 || path.indexOf(QLatin1Char('/'), hash) >= 0)
+        return QUrl::fromLocalFile(path);
+    QUrl address = QUrl::fromLocalFile(path.left(hash));
+    address.setFragment(path.mid(hash + 1));
+    return address;
+}
+
 bool open(const QString& viewer, const QString& absolutePath)
 {
     if (isMissingStockViewer(viewer))
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(absolutePath));
+        return QDesktopServices::openUrl(browserAddress(absolutePath));
     return QProcess::startDetached(viewer, {fileAddress(absolutePath)});
 }
 

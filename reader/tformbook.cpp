@@ -458,6 +458,35 @@ void TFormBook::RxSpeedButtonNextClick()
     RxRichEdit1->setFocus();
 }
 
+// Alt and a toolbar button's access key press that button while this reader is
+// active, before the main window's menus of the same letters.
+bool TFormBook::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && buttonOfAccessKey(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void TFormBook::keyPressEvent(QKeyEvent* event)
+{
+    if (SpeedButton* button = buttonOfAccessKey(*event))
+        button->click();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+SpeedButton* TFormBook::buttonOfAccessKey(const QKeyEvent& key) const
+{
+    const QKeySequence pressed(key.keyCombination());
+    for (SpeedButton* button : PanelToolbar->findChildren<SpeedButton*>()) {
+        if (button->isEnabled() && QKeySequence::mnemonic(button->text()) == pressed)
+            return button;
+    }
+    return nullptr;
+}
+
 bool TFormBook::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == RxRichEdit1 && event->type() == QEvent::KeyPress) {
@@ -509,12 +538,12 @@ QString TFormBook::documentName() const
 
 void TFormBook::save()
 {
-    saveChapter(this, m_context.prompt(), *RxRichEdit1->document(), documentName());
+    saveChapter(this, m_context.prompt(), *RxRichEdit1->shownText(0, RxRichEdit1->textLength()), documentName());
 }
 
 void TFormBook::print()
 {
-    printChapter(this, m_context.prompt(), *RxRichEdit1->document(), documentName());
+    printChapter(this, m_context.prompt(), *RxRichEdit1->shownText(0, RxRichEdit1->textLength()), documentName());
 }
 
 void TFormBook::ComboBoxVersionChange()

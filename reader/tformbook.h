@@ -49,7 +49,9 @@ public:
     void Timer1Timer();
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     explicit TFormBook(WindowContext& context);
@@ -75,6 +77,7 @@ private:
     void RxSpeedButtonPrevClick();
     void RxSpeedButtonNextClick();
     void RxRichEdit1KeyDown(int key);
+    SpeedButton* buttonOfAccessKey(const QKeyEvent& key) const;
     void loadChapterText();
     void makeViewReadOnly();
     void setStatus(const QString& first, const QString& second, const QString& third);

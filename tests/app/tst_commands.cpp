@@ -42,6 +42,8 @@ private Q_SLOTS:
     void openBookTimerWaitsForARequest();
     void printChapterEnabledByChildren();
     void copyShortcutWorksAnywhereInTheReader();
+    void altKeysPressTheReadersButtons_data();
+    void altKeysPressTheReadersButtons();
     void findOpensSearchWindowsThatOpenResults();
     void referenceDocuments_data();
     void referenceDocuments();
@@ -259,6 +261,35 @@ void TestCommands::copyShortcutWorksAnywhereInTheReader()
         QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("16"));
     }
+}
+
+void TestCommands::altKeysPressTheReadersButtons_data()
+{
+    QTest::addColumn<bool>("maximised");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("caption");
+
+    // Alt+R, Alt+W and Alt+H are also the access keys of the main menus.
+    QTest::newRow("Alt+R: previous chapter") << false << int(Qt::Key_R) << QStringLiteral("Passage: Ruth 1:22 kjv");
+    QTest::newRow("Alt+N: next chapter") << false << int(Qt::Key_N) << QStringLiteral("Passage: Ruth 3: kjv");
+    QTest::newRow("Alt+R, reader maximised") << true << int(Qt::Key_R) << QStringLiteral("Passage: Ruth 1:22 kjv");
+}
+
+void TestCommands::altKeysPressTheReadersButtons()
+{
+    QFETCH(bool, maximised);
+    QFETCH(int, key);
+    QFETCH(QString, caption);
+
+    TFormBook* reader = openReader({QStringLiteral("kjv"), 8, 2, 1});
+    if (maximised)
+        reader->parentWidget()->showMaximized();
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    QTest::keyClick(child<RichTextView>(reader, "RxRichEdit1"), Qt::Key(key), Qt::AltModifier);
+    reader->Timer1Timer();
+    QCOMPARE(reader->windowTitle(), caption);
+    QVERIFY(!m_main->menuBar()->activeAction()); // no menu opened instead
 }
 
 void TestCommands::findOpensSearchWindowsThatOpenResults()

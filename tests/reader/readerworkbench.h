@@ -18,8 +18,9 @@ public:
     {
         area.resize(800, 600);
         area.show();
-        if (!QTest::qWaitForWindowExposed(&area))
-            qWarning("reader area not exposed");
+        area.activateWindow(); // the readers' shortcuts act in the active window only
+        if (!QTest::qWaitForWindowActive(&area))
+            qWarning("reader area not active");
     }
 
     // A reader whose caret tracker ticks only when a test calls it.

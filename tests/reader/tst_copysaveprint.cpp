@@ -33,6 +33,7 @@ private Q_SLOTS:
     void cancelledDialogsChangeNothing();
     void failedWriteIsReported();
     void printHasEveryVerseLine();
+    void printHonoursThePageRange();
 
 private:
     TFormBook* openAt(int book, int chapter, int verse)
@@ -49,6 +50,8 @@ void TestCopySavePrint::init()
 {
     scriptedPrompt().clear();
     m_bench = std::make_unique<ReaderWorkbench>();
+    // A text colour of the user's own, which every copy must carry.
+    m_bench->context.settings().style.PanelSampleText.color = QColor(0x00, 0x80, 0x80);
 }
 
 void TestCopySavePrint::cleanup()
@@ -81,8 +84,15 @@ void TestCopySavePrint::copyPutsPlainTextHtmlAndRtf()
     QGuiApplication::clipboard()->clear();
     reader->copy();
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    for (const QString& format :
+         {QStringLiteral("text/plain"), QStringLiteral("text/html"), QStringLiteral("text/rtf")})
+        QVERIFY2(data->formats().contains(format), qPrintable(format)); // offered, not only given when asked
     QCOMPARE(data->text(), QStringLiteral("16   ") + BibleFixture::verseText(43, 3, 16));
-    QVERIFY(data->html().contains(QStringLiteral("For God so loved the world")));
+    // The verse text's own font and colour, and its paragraph's indents.
+    const QString html = data->html();
+    QVERIFY(html.contains(QStringLiteral("<body style=\" font-family:'MS Sans Serif'; font-size:10pt;")));
+    QVERIFY(html.contains(QStringLiteral("margin-left:6.66667px; margin-right:6.66667px;")));
+    QVERIFY(html.contains(QStringLiteral("<span style=\" color:#008080;\">   For God so loved the world")));
     const QByteArray rtf = data->data(QStringLiteral("text/rtf"));
     QVERIFY(rtf.startsWith("{\\rtf1"));
     QVERIFY(rtf.contains("For God so loved the world"));
@@ -150,9 +160,12 @@ void TestCopySavePrint::rtfReadsBackWithItsStyles()
                  "<center><font face=\"Times New Roman\"><font size=\"4\"><b><font color=\"#800000\">John 3</font>")),
              qPrintable(html.left(2000)));
     QVERIFY(html.contains(QStringLiteral("<b><font color=\"#0000ff\">16</font></b>")));
-    QVERIFY(html.contains(QStringLiteral("For God so loved the world")));
+    // The verse text and the closing line in the view's colour; the first blank line in the heading's font.
+    QVERIFY(html.contains(QStringLiteral("<font color=\"#008080\"> For God so loved the world")));
     QVERIFY(html.contains(
-        QRegularExpression(QStringLiteral("<center><font face=\"MS Sans Serif\">[^\n]*\\*\\*\\*</font>"))));
+        QStringLiteral("<center><font face=\"MS Sans Serif\"><font size=\"2\"><font color=\"#008080\">***</font>")));
+    QVERIFY(html.contains(
+        QStringLiteral("<body><font face=\"Times New Roman\"><font size=\"4\"><b><font color=\"#800000\"></font>")));
     // The text reader folds blanks; the verse lines are there, in order.
     const QString text = run(QStringLiteral("unrtf"),
                              {QStringLiteral("--text"), m_bench->fixture.filePath(QStringLiteral("John 3.rtf"))});
@@ -198,6 +211,25 @@ void TestCopySavePrint::printHasEveryVerseLine()
                  qPrintable(QString::number(verse)));
     QVERIFY(text.contains(QStringLiteral("***")));
     QVERIFY(run(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Title:\\s+Ruth 1\n"))));
+}
+
+void TestCopySavePrint::printHonoursThePageRange()
+{
+    TFormBook* reader = openAt(19, 119, 1);
+    const QString pdf = m_bench->fixture.filePath(QStringLiteral("Psalms 119.pdf"));
+    scriptedPrompt().answerPrint(true, [&pdf](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 3);
+    });
+    reader->print();
+    QVERIFY(run(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+2\n"))));
+    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+    const QRegularExpression heading(QStringLiteral("^Psalms 119$"), QRegularExpression::MultilineOption);
+    QVERIFY(!text.contains(heading));               // the heading is on page 1
+    QVERIFY(!text.contains(QStringLiteral("***"))); // and the end on the last
+    QVERIFY(text.contains(QStringLiteral("Words of Psalms 119:")));
 }
 
 VELLAMOR_TEST_MAIN(TestCopySavePrint)

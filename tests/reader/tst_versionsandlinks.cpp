@@ -101,6 +101,11 @@ void TestVersionsAndLinks::documents_data()
         << QStringLiteral("MHCW/MHC19119.htm");
     QTest::newRow("third commentary missing")
         << 19 << 119 << QStringLiteral("JFBCommentary") << QString() << QStringLiteral("jfb/getjfb.htm");
+    QTest::newRow("whole commentary by Ctrl+W, the child window's Close key no more")
+        << 43 << 3 << QStringLiteral("Ctrl+W") << QStringLiteral("MHCW/MHC00000.HTM")
+        << QStringLiteral("MHCW/MHC43003.htm");
+    QTest::newRow("concise commentary by Ctrl+H")
+        << 1 << 1 << QStringLiteral("Ctrl+H") << QString() << QStringLiteral("mhc/B1.htm#1");
     QTest::newRow("third commentary installed") << 43 << 3 << QStringLiteral("RxSpeedButtonJFB")
                                                 << QStringLiteral("jfb/jfb00.htm") << QStringLiteral("jfb/J43.htm#3");
 }
@@ -118,8 +123,10 @@ void TestVersionsAndLinks::documents()
     TFormBook* reader = openAt(book, chapter, 1);
     if (auto* button = reader->findChild<SpeedButton*>(command))
         button->click();
+    else if (auto* action = reader->findChild<QAction*>(command))
+        action->trigger();
     else
-        reader->findChild<QAction*>(command)->trigger();
+        QTest::keySequence(child<RichTextView>(reader, "RxRichEdit1"), QKeySequence(command));
     QCOMPARE(m_viewer.takeArguments(), QStringList{QStringLiteral("file://") + m_bench->fixture.filePath(document)});
 }
 

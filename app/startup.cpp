@@ -24,9 +24,16 @@ bool appendHandOffLine(const ProgramDirectory& directory, const QString& line, P
     return true;
 }
 
-int runVellamor(Application& app, const ProgramDirectory& directory)
+QStringList commandLine(int argc, char* argv[])
 {
-    const QStringList arguments = app.arguments();
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+int runVellamor(Application& app, const ProgramDirectory& directory, const QStringList& arguments)
+{
     if (arguments.size() > 1 && !appendHandOffLine(directory, arguments.at(1), app.prompt()))
         return 1;
 

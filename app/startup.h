@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class Application;
 class ProgramDirectory;
@@ -10,6 +11,10 @@ class Prompt;
 // system's 8-bit encoding, ended by CR LF. False, after saying why, on failure.
 bool appendHandOffLine(const ProgramDirectory& directory, const QString& line, Prompt& prompt);
 
-// The program: hands the command-line passage over, then either leaves it to the
-// copy already running or runs the main window until it closes.
-int runVellamor(Application& app, const ProgramDirectory& directory);
+// The command line as it was given, in the system's 8-bit encoding.
+QStringList commandLine(int argc, char* argv[]);
+
+// The program: hands the command-line passage (the first argument after the
+// program's name) over, then either leaves it to the copy already running or
+// runs the main window until it closes.
+int runVellamor(Application& app, const ProgramDirectory& directory, const QStringList& arguments);

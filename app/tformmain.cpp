@@ -52,6 +52,8 @@ TFormMain::TFormMain(const ProgramDirectory& directory, Prompt& prompt, QWidget*
     m_mdiArea->setObjectName(QStringLiteral("MDIArea"));
     m_mdiArea->setBackground(QBrush(MainPictures::backgroundTile()));
     setCentralWidget(m_mdiArea);
+    // Closing the active child brings back the one active before it.
+    m_mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &TFormMain::updateActions);
     createMenus();
     createSpeedBar();

@@ -38,6 +38,12 @@ void selectIndex(QComboBox* list, int index)
     list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
 }
 
+// The entry of the number, counted from 1; any whole number, the smallest included.
+void selectNumber(QComboBox* list, int number)
+{
+    list->setCurrentIndex(number >= 1 && number <= list->count() ? number - 1 : -1);
+}
+
 void fillNumbers(QComboBox* list, int count)
 {
     QStringList numbers;
@@ -281,11 +287,11 @@ void TFormBook::FormCreate(const VerseRef& passage)
     applyBaseStyle();
     BibleLoad();
 
-    selectIndex(ComboBoxBook, passage.book - 1);
+    selectNumber(ComboBoxBook, passage.book);
     BuildComboChapter();
-    selectIndex(ComboBoxChapter, passage.chapter - 1);
+    selectNumber(ComboBoxChapter, passage.chapter);
     ComboBoxChapterChange();
-    selectIndex(ComboBoxVerse, passage.verse - 1);
+    selectNumber(ComboBoxVerse, passage.verse);
     ComboBoxVerseChange();
 }
 

@@ -39,6 +39,7 @@ private Q_SLOTS:
     void openNewWindow();
     void tiling();
     void windowMenuListsAndActivates();
+    void closingTheActiveChildActivatesThePreviousOne();
     void openBookTimerWaitsForARequest();
     void printChapterEnabledByChildren();
     void copyShortcutWorksAnywhereInTheReader();
@@ -215,8 +216,11 @@ void TestCommands::windowMenuListsAndActivates()
 {
     openReader({QStringLiteral("kjv"), 43, 3, 16});
     openReader({QStringLiteral("kjv"), 1, 1, 1});
-    Q_EMIT child<QMenu>(m_main.get(), "Window1")->aboutToShow();
-    Q_EMIT child<QMenu>(m_main.get(), "Window1")->aboutToShow(); // rebuilt, not appended to
+    auto* menu = child<QMenu>(m_main.get(), "Window1");
+    Q_EMIT menu->aboutToShow();
+    const qsizetype actionCount = menu->findChildren<QAction*>().size();
+    Q_EMIT menu->aboutToShow(); // rebuilt, not appended to, and the old entries freed
+    QCOMPARE(menu->findChildren<QAction*>().size(), actionCount);
     QStringList entries;
     QAction* johnEntry = nullptr;
     for (QAction* action : child<QMenu>(m_main.get(), "Window1")->actions()) {
@@ -230,6 +234,22 @@ void TestCommands::windowMenuListsAndActivates()
              (QStringList{QStringLiteral("&1 Passage: John 3:16 kjv"), QStringLiteral("&2 Passage: Genesis 1:1 kjv")}));
     johnEntry->trigger();
     QCOMPARE(m_main->mdiArea()->currentSubWindow()->widget()->windowTitle(), QStringLiteral("Passage: John 3:16 kjv"));
+}
+
+void TestCommands::closingTheActiveChildActivatesThePreviousOne()
+{
+    TFormBook* ruth = openReader({QStringLiteral("kjv"), 8, 1, 1});
+    openReader({QStringLiteral("kjv"), 43, 3, 16});
+    openReader({QStringLiteral("kjv"), 1, 1, 1});
+    m_main->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(ruth->parentWidget()));
+    openReader({QStringLiteral("kjv"), 19, 119, 1});
+    // Activated last: Psalms, Ruth, Genesis, John.
+    const QStringList expected{QStringLiteral("Passage: Ruth 1:1 kjv"), QStringLiteral("Passage: Genesis 1:1 kjv"),
+                               QStringLiteral("Passage: John 3:16 kjv")};
+    for (const QString& caption : expected) {
+        trigger("Close1");
+        QTRY_COMPARE(m_main->mdiArea()->activeSubWindow()->widget()->windowTitle(), caption);
+    }
 }
 
 void TestCommands::openBookTimerWaitsForARequest()

@@ -15,6 +15,7 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void secondCopyWithoutPassageChangesNothing();
+    void secondCopyHandsItsPassageOver_data();
     void secondCopyHandsItsPassageOver();
     void quickSecondCopiesArriveInOrder();
 
@@ -71,11 +72,25 @@ void TestSingleInstance::secondCopyWithoutPassageChangesNothing()
     QCOMPARE(m_first.state(), QProcess::Running);
 }
 
+void TestSingleInstance::secondCopyHandsItsPassageOver_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("line");
+
+    QTest::newRow("a passage") << QStringList{QStringLiteral("kjv|John+3:16")} << QByteArray("kjv|John+3:16\r\n");
+    // The first argument is the user's, even where the toolkit has an option of that name.
+    QTest::newRow("-reverse") << QStringList{QStringLiteral("-reverse")} << QByteArray("-reverse\r\n");
+    QTest::newRow("-style and its value")
+        << QStringList{QStringLiteral("-style"), QStringLiteral("fusion")} << QByteArray("-style\r\n");
+}
+
 void TestSingleInstance::secondCopyHandsItsPassageOver()
 {
-    QCOMPARE(runSecondCopy({QStringLiteral("kjv|John+3:16")}), 0);
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, line);
+    QCOMPARE(runSecondCopy(arguments), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(handOff(QStringLiteral("param.txt"))), 2000);
-    QCOMPARE(takenLines(), QByteArray("kjv|John+3:16\r\n"));
+    QCOMPARE(takenLines(), line);
     QCOMPARE(m_first.state(), QProcess::Running);
 }
 

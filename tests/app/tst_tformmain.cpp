@@ -34,6 +34,7 @@ private Q_SLOTS:
     void lockedSettingsReportedOnceAndProgramEnds();
     void handOffOpensEveryPassage();
     void badIntegerDropsTheRestOfTheFile();
+    void pollGoesOnWhileAnErrorIsShown();
     void keptSettingsSurviveARestart();
     void confirmedOptionsReopenTheReaders();
     void placementNeedsTheSameResolution_data();
@@ -212,6 +213,34 @@ void TestTFormMain::badIntegerDropsTheRestOfTheFile()
     QCOMPARE(captions(*main), QStringList{QStringLiteral("Passage: John 3:16 kjv")});
     main->TimerParameterFileTimer();
     QCOMPARE(readers(*main).size(), 1);
+}
+
+void TestTFormMain::pollGoesOnWhileAnErrorIsShown()
+{
+    // An error box that stays open while a second start hands over a passage.
+    class PatientPrompt : public ScriptedPrompt {
+    public:
+        void error(QWidget* parent, const QString& text) override
+        {
+            ScriptedPrompt::error(parent, text);
+            if (whileOpen)
+                std::exchange(whileOpen, {})();
+        }
+        std::function<void()> whileOpen;
+    } prompt;
+
+    TFormMain main(m_dir->programDirectory(), prompt);
+    child<QTimer>(&main, "TimerStartup")->stop();
+    bool openedMeanwhile = false;
+    prompt.whileOpen = [&] {
+        writeHandOff("kjv|Ruth+2:5\r\n");
+        openedMeanwhile = QTest::qWaitFor([&] { return readers(main).size() == 1; }, 2000);
+    };
+    writeHandOff("kjv|Ruth+x:1\r\n");
+    QTRY_COMPARE(prompt.messages(ScriptedPrompt::Kind::Error),
+                 QStringList{QStringLiteral("'x' is not a valid integer value")});
+    QVERIFY(openedMeanwhile);
+    QCOMPARE(captions(main), QStringList{QStringLiteral("Passage: Ruth 2:5 kjv")});
 }
 
 void TestTFormMain::keptSettingsSurviveARestart()

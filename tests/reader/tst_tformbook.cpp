@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QTextBlock>
 
+#include <climits>
 #include <memory>
 
 class TestTFormBook : public QObject {
@@ -145,6 +146,10 @@ void TestTFormBook::outsideTheBooks_data()
 
     QTest::newRow("book 0") << 0 << 1 << QStringLiteral("Passage:  : kjv") << QStringLiteral("Chapter Count: 0");
     QTest::newRow("book 67") << 67 << 1 << QStringLiteral("Passage:  : kjv") << QStringLiteral("Chapter Count: 0");
+    QTest::newRow("smallest book") << int(INT_MIN) << 1 << QStringLiteral("Passage:  : kjv")
+                                   << QStringLiteral("Chapter Count: 0");
+    QTest::newRow("smallest chapter") << 1 << int(INT_MIN) << QStringLiteral("Passage: Genesis : kjv")
+                                      << QStringLiteral("Chapter Count: 50");
     QTest::newRow("chapter beyond the book")
         << 1 << 51 << QStringLiteral("Passage: Genesis : kjv") << QStringLiteral("Chapter Count: 50");
 }

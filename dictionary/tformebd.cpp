@@ -4,6 +4,7 @@
 #include "childwindow.h"
 #include "windowcontext.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -73,8 +74,8 @@ TFormebd::TFormebd(WindowContext& context)
     layout->addLayout(Panel2, 1);
 
     connect(Edit1, &QLineEdit::textChanged, this, m_context.guarded(this, &TFormebd::Edit1Change));
-    connect(RxDBLookupList1, &QListView::doubleClicked, this,
-            m_context.guarded(this, &TFormebd::RxDBLookupList1DblClick));
+    // Anywhere on the list, the empty room below the last entry too.
+    RxDBLookupList1->viewport()->installEventFilter(this);
     Edit1Change();
 }
 
@@ -111,6 +112,13 @@ void TFormebd::RxDBLookupList1DblClick()
     if (row < 0 || row >= m_links.size() || m_links.at(row).isEmpty())
         return;
     m_context.showDocument(QStringLiteral("ebd\\") + m_links.at(row));
+}
+
+bool TFormebd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == RxDBLookupList1->viewport() && event->type() == QEvent::MouseButtonDblClick)
+        m_context.runGuarded(this, [this] { RxDBLookupList1DblClick(); });
+    return QWidget::eventFilter(watched, event);
 }
 
 void TFormebd::lookUp(const QString& text)

@@ -25,6 +25,9 @@ public:
     // The headwords listed.
     QStringList words() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     explicit TFormebd(WindowContext& context);
 

@@ -4,6 +4,7 @@
 #include "childwindow.h"
 #include "dataerror.h"
 #include "keywordsearch.h"
+#include "resultgrid.h"
 #include "searchresultsmodel.h"
 #include "versions.h"
 #include "windowcontext.h"
@@ -12,6 +13,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -88,8 +90,6 @@ QWidget* TFormSearch::createPanel1()
     for (int i = 0; i < 5; ++i) {
         *edits[i] = new QLineEdit(panel);
         (*edits[i])->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
-        // Enter in any field starts the search, as the default button would.
-        connect(*edits[i], &QLineEdit::returnPressed, this, m_context.guarded(this, &TFormSearch::BtnSearchClick));
         words->addWidget(*edits[i], 1);
     }
     grid->addLayout(words, 0, 2);
@@ -123,7 +123,7 @@ void TFormSearch::createGrid()
     Panel2->installEventFilter(this);
     auto* layout = new QVBoxLayout(Panel2);
     layout->setContentsMargins(0, 0, 0, 0);
-    StringGridResults = new QTableView(Panel2);
+    StringGridResults = new ResultGrid(Panel2);
     StringGridResults->setObjectName(QStringLiteral("StringGridResults"));
     m_results = new SearchResultsModel(this);
     StringGridResults->setModel(m_results);
@@ -132,6 +132,7 @@ void TFormSearch::createGrid()
     StringGridResults->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     StringGridResults->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     StringGridResults->horizontalHeader()->setMinimumSectionSize(10); // "Ch" and "Vs" are 25 pixels wide
+
     StringGridResults->setShowGrid(false);
     StringGridResults->setWordWrap(false);
     StringGridResults->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -139,11 +140,7 @@ void TFormSearch::createGrid()
     StringGridResults->setTabKeyNavigation(true);
     layout->addWidget(StringGridResults);
 
-    connect(StringGridResults->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) {
-                if (current.isValid())
-                    StringGridResultsSelectCell(current.row() + 1);
-            });
+    connect(StringGridResults, &ResultGrid::cellSelected, this, &TFormSearch::StringGridResultsSelectCell);
     // A double-click that lands on no cell still opens the row selected last.
     StringGridResults->viewport()->installEventFilter(this);
     StringGridResults->horizontalHeader()->viewport()->installEventFilter(this);
@@ -153,11 +150,24 @@ void TFormSearch::FormCreate(const QString& version)
 {
     for (int column = 0; column < 4; ++column)
         StringGridResults->setColumnWidth(column, FixedColumnWidths[column]);
+    // Wider where the font in use needs it for the whole "Version".
+    StringGridResults->setColumnWidth(
+        0, std::max(FixedColumnWidths[0], StringGridResults->horizontalHeader()->sectionSizeHint(0)));
+
     Panel2Resize();
     ComboBoxVersion->addItems(installedVersions(m_context.directory()));
     const int match = int(ComboBoxVersion->findText(version, Qt::MatchExactly | Qt::MatchCaseSensitive));
     ComboBoxVersion->setCurrentIndex(std::max(0, match));
     ComboBoxconjunction->setCurrentIndex(0);
+}
+
+// Enter starts the search from every control of the window, as a default button does.
+void TFormSearch::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        m_context.runGuarded(this, [this] { BtnSearchClick(); });
+    else
+        QWidget::keyPressEvent(event);
 }
 
 bool TFormSearch::eventFilter(QObject* watched, QEvent* event)
@@ -221,6 +231,7 @@ void TFormSearch::fillResults()
     }
     const int verses = int(rows.size());
     m_results->setRows(std::move(rows));
+    StringGridResults->scrollToTop();
     m_status->setText(found(verses));
 }
 

@@ -12,7 +12,7 @@ class QLineEdit;
 class QMdiArea;
 class QPushButton;
 class QStatusBar;
-class QTableView;
+class ResultGrid;
 class SearchResultsModel;
 class WindowContext;
 
@@ -34,6 +34,7 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     explicit TFormSearch(WindowContext& context);
@@ -59,7 +60,7 @@ private:
     QComboBox* ComboBoxconjunction = nullptr;
     QPushButton* BtnSearch = nullptr;
     QWidget* Panel2 = nullptr;
-    QTableView* StringGridResults = nullptr;
+    ResultGrid* StringGridResults = nullptr;
     Query QueryBible;
     SearchResultsModel* m_results = nullptr;
     QLabel* m_status = nullptr;

@@ -36,6 +36,7 @@ private Q_SLOTS:
     void narrowing_data();
     void narrowing();
     void typingNarrowsAndDeletingWidens();
+    void doubleClickOpensTheArticle_data();
     void doubleClickOpensTheArticle();
     void doubleClickOnAnEmptyListDoesNothing();
     void captionAndSize();
@@ -111,16 +112,28 @@ void TestTFormebd::doubleClickEntry(TFormebd* dictionary, int row)
 {
     auto* list = child<QListView>(dictionary, "RxDBLookupList1");
     const QRect entry = list->visualRect(list->model()->index(row, 0));
-    doubleClick(list->viewport(), entry.isValid() ? entry.center() : QPoint(5, 5));
+    doubleClick(list->viewport(), entry.isValid() ? entry.center() : QPoint(5, list->viewport()->height() - 5));
+}
+
+void TestTFormebd::doubleClickOpensTheArticle_data()
+{
+    QTest::addColumn<int>("row"); // -1: the empty room below the last entry
+    QTest::addColumn<QString>("article");
+
+    QTest::newRow("an entry") << 1 << QStringLiteral("ebd/abba.htm");
+    QTest::newRow("below the entries: the current one") << -1 << QStringLiteral("ebd/abel.htm");
 }
 
 void TestTFormebd::doubleClickOpensTheArticle()
 {
+    QFETCH(int, row);
+    QFETCH(QString, article);
+
     TFormebd* dictionary = openDictionary();
     child<QLineEdit>(dictionary, "Edit1")->setText(QStringLiteral("ab"));
-    doubleClickEntry(dictionary, 1);
+    doubleClickEntry(dictionary, row);
     QCOMPARE(m_host->viewer.takeArguments(),
-             QStringList{QStringLiteral("file://") + m_host->fixture.filePath(QStringLiteral("ebd/abba.htm"))});
+             QStringList{QStringLiteral("file://") + m_host->fixture.filePath(article)});
 }
 
 void TestTFormebd::doubleClickOnAnEmptyListDoesNothing()

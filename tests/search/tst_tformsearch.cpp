@@ -7,10 +7,12 @@
 #include "windowcontext.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 
 #include <memory>
@@ -39,6 +41,10 @@ private Q_SLOTS:
     void realTextForms();
     void noKeywordRunsNothing();
     void openingAResult();
+    void headerAndFocusSelectNoRow();
+    void newSearchShowsItsFirstRow();
+    void enterSearchesFromEveryControl_data();
+    void enterSearchesFromEveryControl();
     void twoWindowsSearchIndependently();
     void textColumnTakesTheRest();
     void missingTableIsReported();
@@ -118,6 +124,8 @@ void TestTFormSearch::opensReadyToSearch()
     QCOMPARE(search->statusText(), QStringLiteral("0 Verse(s) Found"));
     QCOMPARE(search->results()->rowCount(), 1);
     QCOMPARE(search->results()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Text"));
+    const auto* grid = child<QTableView>(search, "StringGridResults");
+    QVERIFY(grid->columnWidth(0) >= grid->horizontalHeader()->sectionSizeHint(0)); // the whole "Version"
     // "KJV" is not installed as such: the first one.
     QCOMPARE(child<QComboBox>(openSearch(QStringLiteral("KJV")), "ComboBoxVersion")->currentText(),
              QStringLiteral("ABC"));
@@ -225,6 +233,54 @@ void TestTFormSearch::openingAResult()
     QCOMPARE(m_requests.size(), 1);
 }
 
+void TestTFormSearch::headerAndFocusSelectNoRow()
+{
+    TFormSearch* search = openSearch();
+    searchFor(search, {QStringLiteral("loved")});
+    auto* grid = child<QTableView>(search, "StringGridResults");
+    QWidget* header = grid->horizontalHeader()->viewport();
+    doubleClick(header, QPoint(10, 5)); // nothing selected yet
+    grid->setFocus(Qt::TabFocusReason); // the view makes a cell current by itself
+    doubleClickGrid(search, belowTheRows(search));
+    QVERIFY(m_requests.isEmpty());
+
+    searchFor(search, {QStringLiteral("ruth 1:")});
+    grid->setCurrentIndex(search->results()->index(20, 1)); // as a click or a key would
+    doubleClick(header, QPoint(10, 5));
+    QCOMPARE(m_requests, (QList<VerseRef>{{QStringLiteral("kjv"), 8, 1, 21}}));
+}
+
+void TestTFormSearch::newSearchShowsItsFirstRow()
+{
+    TFormSearch* search = openSearch();
+    searchFor(search, {QStringLiteral("words of")});
+    auto* grid = child<QTableView>(search, "StringGridResults");
+    grid->scrollToBottom();
+    searchFor(search, {QStringLiteral("ruth")});
+    QCOMPARE(grid->rowAt(0), 0);
+}
+
+void TestTFormSearch::enterSearchesFromEveryControl_data()
+{
+    QTest::addColumn<QString>("control");
+    for (const char* control :
+         {"ComboBoxVersion", "Edit1", "Edit3", "Edit5", "ComboBoxconjunction", "BtnSearch", "StringGridResults"})
+        QTest::newRow(control) << QString::fromLatin1(control);
+}
+
+void TestTFormSearch::enterSearchesFromEveryControl()
+{
+    QFETCH(QString, control);
+    TFormSearch* search = openSearch();
+    child<QLineEdit>(search, "Edit2")->setText(QStringLiteral("loved"));
+    QSignalSpy searches(search->results(), &QAbstractItemModel::modelReset); // twice a search: emptied, then filled
+    auto* focus = search->findChild<QWidget*>(control);
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_Return);
+    QCOMPARE(search->statusText(), QStringLiteral("1 Verse(s) Found"));
+    QCOMPARE(searches.size(), 2);
+}
+
 void TestTFormSearch::twoWindowsSearchIndependently()
 {
     TFormSearch* first = openSearch();
@@ -239,14 +295,15 @@ void TestTFormSearch::twoWindowsSearchIndependently()
 
 void TestTFormSearch::textColumnTakesTheRest()
 {
-    // The other columns start at 45 + 90 + 25 + 25 = 185 pixels.
+    // The other columns are 45 (or what "Version" needs) + 90 + 25 + 25 pixels wide.
     TFormSearch* search = openSearch();
-    QCOMPARE(child<QTableView>(search, "StringGridResults")->columnWidth(4),
-             child<QWidget>(search, "Panel2")->width() - 185 - 25);
+    auto* grid = child<QTableView>(search, "StringGridResults");
+    const int others = grid->columnWidth(0) + 90 + 25 + 25;
+    QCOMPARE(grid->columnWidth(4), child<QWidget>(search, "Panel2")->width() - others - 25);
     auto* window = qobject_cast<QMdiSubWindow*>(search->parentWidget());
     window->resize(window->width() + 580 - child<QWidget>(search, "Panel2")->width(), window->height());
     QTRY_COMPARE(child<QWidget>(search, "Panel2")->width(), 580);
-    QCOMPARE(child<QTableView>(search, "StringGridResults")->columnWidth(4), 370);
+    QCOMPARE(grid->columnWidth(4), 580 - others - 25); // 370 where "Version" fits 45 pixels
 }
 
 void TestTFormSearch::missingTableIsReported()

@@ -6,6 +6,7 @@
 #include "chapterwriter.h"
 #include "childwindow.h"
 #include "dataerror.h"
+#include "dropdownlist.h"
 #include "readerpictures.h"
 #include "readertoolbar.h"
 #include "richtextview.h"
@@ -32,6 +33,8 @@
 
 namespace {
 
+constexpr int StatusPanelWidths[] = {80, 120, 100};
+
 // An index outside the list leaves it with no selection and no text.
 void selectIndex(QComboBox* list, int index)
 {
@@ -56,7 +59,7 @@ QComboBox* createList(const QString& name, QWidget* parent)
 {
     auto* list = new QComboBox(parent);
     list->setObjectName(name);
-    list->setMaxVisibleItems(10);
+    showTenRows(*list);
     list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return list;
 }
@@ -250,10 +253,9 @@ void TFormBook::createStatusBar()
     auto* StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
-    const int widths[] = {80, 120, 100};
     for (int i = 0; i < 3; ++i) {
         m_statusPanels[i] = new QLabel(StatusBar1);
-        m_statusPanels[i]->setFixedWidth(widths[i]);
+        m_statusPanels[i]->setFixedWidth(StatusPanelWidths[i]);
         StatusBar1->addWidget(m_statusPanels[i]);
     }
     layout()->addWidget(StatusBar1);
@@ -264,11 +266,15 @@ QString TFormBook::statusText(int panel) const
     return m_statusPanels[panel]->text();
 }
 
+// A panel grows where the font needs more room for its text, and never gets
+// narrower than its own width.
 void TFormBook::setStatus(const QString& first, const QString& second, const QString& third)
 {
-    m_statusPanels[0]->setText(first);
-    m_statusPanels[1]->setText(second);
-    m_statusPanels[2]->setText(third);
+    const QString texts[] = {first, second, third};
+    for (int i = 0; i < 3; ++i) {
+        m_statusPanels[i]->setText(texts[i]);
+        m_statusPanels[i]->setFixedWidth(std::max(StatusPanelWidths[i], m_statusPanels[i]->sizeHint().width()));
+    }
 }
 
 VerseRef TFormBook::passage() const

@@ -3,6 +3,7 @@
 #include "busycursor.h"
 #include "childwindow.h"
 #include "dataerror.h"
+#include "dropdownlist.h"
 #include "keywordsearch.h"
 #include "resultgrid.h"
 #include "searchresultsmodel.h"
@@ -80,7 +81,7 @@ QWidget* TFormSearch::createPanel1()
 
     ComboBoxVersion = new QComboBox(panel);
     ComboBoxVersion->setObjectName(QStringLiteral("ComboBoxVersion"));
-    ComboBoxVersion->setMaxVisibleItems(10);
+    showTenRows(*ComboBoxVersion);
     grid->addWidget(new QLabel(QStringLiteral("Version:"), panel), 0, 0);
     grid->addWidget(ComboBoxVersion, 0, 1);
 

@@ -57,6 +57,8 @@ void restorePlacement(QMainWindow& window, const SettingsStore& store)
 void restoreKeptWindow(QMainWindow& window, QToolBar& speedBar, KeptSettings& kept)
 {
     SettingsStore store(window.logicalDpiY());
+    if (!store.restorable())
+        return;
     kept.speedBarAlign = alignOf(window.toolBarArea(&speedBar));
     store.restore(kept);
     window.addToolBar(toolBarAreaOf(kept.speedBarAlign), &speedBar);

@@ -115,7 +115,15 @@ std::optional<QString> SettingsStore::text(const QString& name) const
     const QVariant value = m_settings.value(name);
     if (!value.isValid())
         return std::nullopt;
+    // A value that a person edited into the file with commas and no quotes comes as a list.
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QLatin1Char(','));
     return value.toString();
+}
+
+bool SettingsStore::restorable() const
+{
+    return integer(QStringLiteral("FormVersion")).value_or(0) >= 0;
 }
 
 void SettingsStore::restore(KeptSettings& kept) const
@@ -152,9 +160,18 @@ void SettingsStore::restoreFont(const QString& prefix, StyledFont& font) const
         applyStyle(*style, font);
 }
 
+// A system colour that still is the colour it stands for stays that system
+// colour, so that it follows the desktop's colours on the next start too.
+void SettingsStore::saveColor(const QString& name, const QColor& color)
+{
+    const std::optional<int> stored = integer(name);
+    if (!stored || *stored >= 0 || colorFromStored(*stored) != color)
+        m_settings.setValue(name, QString::number(storedFromColor(color)));
+}
+
 void SettingsStore::save(const KeptSettings& kept)
 {
-    m_settings.setValue(QStringLiteral("PanelSample_Color"), QString::number(storedFromColor(kept.style.PanelSample)));
+    saveColor(QStringLiteral("PanelSample_Color"), kept.style.PanelSample);
     saveFont(Books, kept.style.PanelSampleBook);
     saveFont(Text, kept.style.PanelSampleText);
     saveFont(Verses, kept.style.PanelSampleVerse);
@@ -167,7 +184,7 @@ void SettingsStore::save(const KeptSettings& kept)
 
 void SettingsStore::saveFont(const QString& prefix, const StyledFont& font)
 {
-    m_settings.setValue(prefix + QStringLiteral("Color"), QString::number(storedFromColor(font.color)));
+    saveColor(prefix + QStringLiteral("Color"), font.color);
     m_settings.setValue(prefix + QStringLiteral("Height"),
                         QString::number(std::lround(font.pointSize * double(m_pixelsPerInch) / 72.0)));
     m_settings.setValue(prefix + QStringLiteral("Name"), font.face);

@@ -38,6 +38,8 @@ public:
     // Heights in pixels and sizes in points convert at the given pixels per inch.
     explicit SettingsStore(int pixelsPerInch);
 
+    // False when the stored "FormVersion" is below 0: then nothing is restored.
+    bool restorable() const;
     // Values that are missing or cannot be read leave what the settings hold.
     void restore(KeptSettings& kept) const;
     void save(const KeptSettings& kept);
@@ -49,6 +51,7 @@ public:
 private:
     void restoreFont(const QString& prefix, StyledFont& font) const;
     void saveFont(const QString& prefix, const StyledFont& font);
+    void saveColor(const QString& name, const QColor& color);
     std::optional<int> integer(const QString& name) const;
     std::optional<QString> text(const QString& name) const;
 

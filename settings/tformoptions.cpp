@@ -1,17 +1,20 @@
 #include "tformoptions.h"
 
 #include "colorcombobox.h"
+#include "dropdownlist.h"
 #include "filenameedit.h"
 #include "windowcontext.h"
 
 #include <QCheckBox>
 #include <QFontComboBox>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -88,7 +91,7 @@ QWidget* TFormOptions::createDisplayPage()
 
     PanelSample = new QFrame(page);
     PanelSample->setObjectName(QStringLiteral("PanelSample"));
-    PanelSample->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    PanelSample->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     PanelSample->setAutoFillBackground(true);
     PanelSampleBook = new QLabel(QStringLiteral("John 1"), PanelSample);
     PanelSampleBook->setAlignment(Qt::AlignHCenter);
@@ -111,6 +114,8 @@ QWidget* TFormOptions::createFontGroup(const QString& caption, const QString& na
     box->setObjectName(QStringLiteral("GroupBox") + name);
     group.face = new QFontComboBox(box);
     group.face->setObjectName(QStringLiteral("FontComboBox") + name);
+    group.face->setEditable(false); // only the faces installed
+    showTenRows(*group.face);
     group.size = new QSpinBox(box);
     group.size->setObjectName(name == QLatin1String("Text") ? QStringLiteral("SpinEditFontSizetext")
                                                             : QStringLiteral("SpinEditFontSize") + name);
@@ -193,7 +198,15 @@ void TFormOptions::FormActivate()
 
 void TFormOptions::loadFontGroup(const FontGroup& group, StyledFont font)
 {
-    group.face->setCurrentIndex(int(group.face->findText(font.face, Qt::MatchFixedString)));
+    // A face that is not installed shows the face drawn in its place; the style
+    // keeps the stored name until the user picks another.
+    int face = int(group.face->findText(font.face, Qt::MatchFixedString));
+    if (face < 0) {
+        const QSignalBlocker keepTheStoredName(group.face);
+        group.face->setCurrentIndex(int(group.face->findText(QFontInfo(font.font()).family(), Qt::MatchFixedString)));
+    } else {
+        group.face->setCurrentIndex(face);
+    }
     group.size->setValue(font.pointSize);
     group.bold->setChecked(font.bold);
     group.italic->setChecked(font.italic);
@@ -209,6 +222,9 @@ void TFormOptions::showSamples()
     showFont(PanelSampleBook, m_style.PanelSampleBook);
     showFont(PanelSampleVerse, m_style.PanelSampleVerse);
     showFont(PanelSampleText, m_style.PanelSampleText);
+    // Room for the samples in their fonts: the dialog grows rather than cut them off.
+    PanelSample->setMinimumHeight(PanelSample->layout()->sizeHint().height());
+    adjustSize();
 }
 
 void TFormOptions::ButtonOKClick()

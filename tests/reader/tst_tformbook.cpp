@@ -5,8 +5,11 @@
 #include "testmain.h"
 #include "tformbook.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QLabel>
 #include <QMdiArea>
+#include <QStatusBar>
 #include <QTextBlock>
 
 #include <climits>
@@ -28,6 +31,7 @@ private Q_SLOTS:
     void versionChoice();
     void versionLackingTheChapter();
     void verseLeftOutKeepsTheChapterWhole();
+    void listsShowTenRowsAndPanelsTheirWholeText();
     void failedLoadStillDrawsAndStaysReadOnly();
     void missingKingJamesTableFailsCreation();
 
@@ -203,6 +207,22 @@ void TestTFormBook::versionLackingTheChapter()
     QCOMPARE(child<SpeedButton>(reader, "RxSpeedButtonAbout")->text(), QStringLiteral("ABC Bible &Info"));
     QCOMPARE(child<SpeedButton>(reader, "RxSpeedButtonAbout")->toolTip(),
              QStringLiteral("More Information about the ABC Bible"));
+}
+
+void TestTFormBook::listsShowTenRowsAndPanelsTheirWholeText()
+{
+    TFormBook* reader = openAt({QStringLiteral("kjv"), 19, 119, 1});
+    for (const char* name : {"ComboBoxBook", "ComboBoxChapter", "ComboBoxVerse"}) {
+        auto* list = child<QComboBox>(reader, name);
+        list->showPopup();
+        const QAbstractItemView* rows = list->view();
+        QTRY_VERIFY(rows->isVisible());
+        QCOMPARE(rows->viewport()->height() / rows->sizeHintForRow(0), 10);
+        list->hidePopup();
+    }
+    QCOMPARE(reader->statusText(2), QStringLiteral("Verse Count: 176"));
+    for (const QLabel* panel : child<QStatusBar>(reader, "StatusBar1")->findChildren<QLabel*>())
+        QVERIFY2(panel->width() >= panel->sizeHint().width(), qPrintable(panel->text()));
 }
 
 void TestTFormBook::verseLeftOutKeepsTheChapterWhole()

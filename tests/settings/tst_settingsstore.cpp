@@ -1,8 +1,12 @@
 #include "dataerror.h"
+#include "keptwindow.h"
 #include "settingsstore.h"
 #include "testmain.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QMainWindow>
+#include <QToolBar>
 
 #include <memory>
 
@@ -18,6 +22,9 @@ private Q_SLOTS:
     void partialAndUnreadableValues();
     void placement();
     void malformedPlacementIsAnError();
+    void handEditedValuesWithCommasAreReadWhole();
+    void systemColourIsSavedBackAsItself();
+    void negativeFormVersionStopsTheRestore();
 
 private:
     static std::unique_ptr<QSettings> raw();
@@ -149,6 +156,53 @@ void TestSettingsStore::malformedPlacementIsAnError()
     raw()->setValue(QStringLiteral("ShowCmd"), QStringLiteral("1"));
     raw()->setValue(QStringLiteral("NormPos"), QStringLiteral("1,2,3"));
     QVERIFY_THROWS_EXCEPTION(DataError, SettingsStore(96).placement());
+}
+
+void TestSettingsStore::handEditedValuesWithCommasAreReadWhole()
+{
+    const QString file = raw()->fileName();
+    QFile edited(file);
+    QVERIFY(edited.open(QIODevice::WriteOnly));
+    edited.write("[TFormMain]\nedithtmlviewer_Text=/opt/viewer,with a comma\nShowCmd=1\nNormPos=10,20,310,220\n"
+                 "MinMaxPos=-1,-1,-1,-1\n");
+    edited.close();
+
+    KeptSettings kept;
+    SettingsStore(96).restore(kept);
+    QCOMPARE(kept.viewer, QStringLiteral("/opt/viewer,with a comma"));
+    const std::optional<WindowPlacement> placement = SettingsStore(96).placement();
+    QVERIFY(placement);
+    QCOMPARE(placement->normal, QRect(10, 20, 300, 200));
+}
+
+void TestSettingsStore::systemColourIsSavedBackAsItself()
+{
+    const QString windowColour = QString::number(qint32(0x80000005)); // the system's colour of text areas
+    raw()->setValue(QStringLiteral("PanelSample_Color"), windowColour);
+    KeptSettings kept;
+    SettingsStore(96).restore(kept);
+    SettingsStore(96).save(kept);
+    QCOMPARE(raw()->value(QStringLiteral("PanelSample_Color")).toString(), windowColour);
+
+    kept.style.PanelSample = QColor(0xff, 0xf8, 0xe7); // a colour of the user's own replaces it
+    SettingsStore(96).save(kept);
+    QCOMPARE(raw()->value(QStringLiteral("PanelSample_Color")).toString(), QStringLiteral("15202559"));
+}
+
+void TestSettingsStore::negativeFormVersionStopsTheRestore()
+{
+    raw()->setValue(QStringLiteral("FormVersion"), QStringLiteral("-1"));
+    raw()->setValue(QStringLiteral("edithtmlviewer_Text"), QStringLiteral("/usr/bin/firefox"));
+    QMainWindow window;
+    QToolBar speedBar;
+    window.addToolBar(&speedBar);
+    KeptSettings kept;
+    restoreKeptWindow(window, speedBar, kept);
+    QCOMPARE(kept.viewer, QStringLiteral("iexplore.exe"));
+
+    raw()->setValue(QStringLiteral("FormVersion"), QStringLiteral("0"));
+    restoreKeptWindow(window, speedBar, kept);
+    QCOMPARE(kept.viewer, QStringLiteral("/usr/bin/firefox"));
 }
 
 VELLAMOR_TEST_MAIN(TestSettingsStore)

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFontComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -74,8 +75,10 @@ void TestTFormOptions::loadsTheMainWindowsValues()
     QVERIFY(options.GroupBoxBook.bold->isChecked());
     QCOMPARE(options.GroupBoxBook.color->currentText(), QStringLiteral("Maroon"));
     QCOMPARE(options.ColorComboBoxBackground->currentText(), QStringLiteral("White"));
-    // A face that is not installed: none shown, and the sample keeps it.
-    QCOMPARE(options.GroupBoxBook.face->currentIndex(), -1);
+    // A face that is not installed: the face drawn in its place is shown, and the style keeps the name.
+    QCOMPARE(options.GroupBoxBook.face->currentText(), QFontInfo(QFont(QStringLiteral("No Such Face"))).family());
+    QVERIFY(options.GroupBoxBook.face->currentIndex() >= 0);
+    QVERIFY(!options.GroupBoxBook.face->isEditable());
     QCOMPARE(options.sampleStyle().PanelSampleBook.face, QStringLiteral("No Such Face"));
     QCOMPARE(options.PanelSampleBook->text(), QStringLiteral("John 1"));
 }

@@ -1,61 +1,76 @@
 #include "cursor.h"
 
+#include "connection.h"
 #include "dataerror.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 Cursor::Cursor() = default;
 Cursor::~Cursor() = default;
 
-void Cursor::first()
+void Cursor::requireResult() const
 {
     if (!m_query)
         throw DataError(QStringLiteral("Cannot perform this operation on a closed dataset"));
-    m_eof = !m_query->first();
+}
+
+bool Cursor::step()
+{
+    if (m_query->next())
+        return true;
+    if (m_query->lastError().isValid())
+        throw DataError(engineMessage(m_query->lastError()));
+    return false;
+}
+
+void Cursor::first()
+{
+    requireResult();
     m_bof = true;
+    if (m_query->at() == 0)
+        return;
+    // A forward-only result cannot go back: it is run again.
+    if (!m_query->exec())
+        throw DataError(engineMessage(m_query->lastError()));
+    m_eof = !step();
 }
 
 void Cursor::next()
 {
-    if (!m_query)
-        throw DataError(QStringLiteral("Cannot perform this operation on a closed dataset"));
+    requireResult();
     if (m_eof)
         return;
-    if (m_query->next()) {
-        m_bof = false;
-    } else {
-        m_query->last();
-        m_eof = true;
-    }
+    m_eof = !step();
+    m_bof = false;
 }
 
 FieldValue Cursor::field(const QString& name) const
 {
-    if (!m_query)
-        throw DataError(QStringLiteral("Cannot perform this operation on a closed dataset"));
-    const int index = m_query->record().indexOf(name);
-    if (index < 0)
-        throw DataError(QStringLiteral("Field '%1' not found").arg(name));
-    return FieldValue(name, m_query->isValid() ? m_query->value(index) : QVariant());
+    requireResult();
+    for (int index = 0; index < m_columns.size(); ++index) {
+        if (m_columns.at(index).compare(name, Qt::CaseInsensitive) == 0)
+            return FieldValue(name, m_eof ? QVariant() : m_query->value(index));
+    }
+    throw DataError(QStringLiteral("Field '%1' not found").arg(name));
 }
 
 void Cursor::setResult(std::unique_ptr<QSqlQuery> query)
 {
     m_query = std::move(query);
-    first();
-}
-
-void Cursor::goToLast()
-{
-    m_query->last();
-    m_bof = !m_query->isValid();
-    m_eof = m_bof;
+    const QSqlRecord record = m_query->record();
+    m_columns.clear();
+    for (int index = 0; index < record.count(); ++index)
+        m_columns << record.fieldName(index);
+    m_bof = true;
+    m_eof = !step();
 }
 
 void Cursor::clearResult()
 {
     m_query.reset();
+    m_columns.clear();
     m_bof = true;
     m_eof = true;
 }

@@ -31,6 +31,7 @@ void Query::open()
         m_connection->execute(QStringLiteral("PRAGMA case_sensitive_like = ON"));
         const QString statement = attachTables(m_sql.join(QLatin1Char('\n')));
         auto query = std::make_unique<QSqlQuery>(m_connection->database());
+        query->setForwardOnly(true);
         if (!query->prepare(statement))
             throw DataError(engineMessage(query->lastError()));
         for (auto it = m_bindings.cbegin(); it != m_bindings.cend(); ++it)

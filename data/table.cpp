@@ -118,13 +118,9 @@ void Table::findNearest(const QString& key)
     condition += QStringLiteral(" >= :key");
 
     // An empty text is the smallest key, not a null that compares with nothing.
-    std::unique_ptr<QSqlQuery> found = select(condition, key.isNull() ? QStringLiteral("") : key);
-    if (found->first()) {
-        setResult(std::move(found));
-        return;
-    }
-    setResult(select(QString(), QVariant()));
-    goToLast();
+    setResult(select(condition, key.isNull() ? QStringLiteral("") : key));
+    if (eof()) // no key is that great: the last row
+        setResult(select(QString(), QVariant(), Order::Descending));
 }
 
 void Table::requireOpen() const
@@ -178,7 +174,7 @@ void Table::refresh()
     setResult(select(QString(), QVariant()));
 }
 
-std::unique_ptr<QSqlQuery> Table::select(const QString& extraCondition, const QVariant& extraValue) const
+std::unique_ptr<QSqlQuery> Table::select(const QString& extraCondition, const QVariant& extraValue, Order order) const
 {
     QStringList conditions;
     if (m_parsedFilter) {
@@ -192,9 +188,12 @@ std::unique_ptr<QSqlQuery> Table::select(const QString& extraCondition, const QV
     QString statement = QStringLiteral("SELECT * FROM ") + quotedTable();
     if (!conditions.isEmpty())
         statement += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
-    statement += orderClause();
+    statement += orderClause(order);
+    if (order == Order::Descending)
+        statement += QStringLiteral(" LIMIT 1");
 
     auto query = std::make_unique<QSqlQuery>(m_connection->database());
+    query->setForwardOnly(true);
     if (!query->prepare(statement))
         throw DataError(engineMessage(query->lastError()));
     if (m_parsedFilter) {
@@ -213,16 +212,17 @@ QString Table::quotedTable() const
     return quoted(m_sqlTable);
 }
 
-QString Table::orderClause() const
+QString Table::orderClause(Order order) const
 {
+    const QString direction = order == Order::Descending ? QStringLiteral(" DESC") : QString();
     if (m_order.isEmpty())
-        return QStringLiteral(" ORDER BY rowid");
+        return QStringLiteral(" ORDER BY rowid") + direction;
     QStringList terms;
     for (const OrderColumn& column : m_order) {
         QString term = quoted(column.name);
         if (!column.collation.isEmpty())
             term += QStringLiteral(" COLLATE ") + column.collation;
-        terms << term;
+        terms << term + direction;
     }
     return QStringLiteral(" ORDER BY ") + terms.join(QStringLiteral(", "));
 }

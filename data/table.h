@@ -64,9 +64,12 @@ private:
     void readSchema();
     void readIndex();
     void refresh();
-    std::unique_ptr<QSqlQuery> select(const QString& extraCondition, const QVariant& extraValue) const;
+    // Descending: the last row alone, for a nearest-key search beyond every key.
+    enum class Order { Ascending, Descending };
+    std::unique_ptr<QSqlQuery> select(const QString& extraCondition, const QVariant& extraValue,
+                                      Order order = Order::Ascending) const;
     QString quotedTable() const;
-    QString orderClause() const;
+    QString orderClause(Order order) const;
     static ParsedFilter parseFilter(const QString& filter);
 
     ProgramDirectory m_directory;

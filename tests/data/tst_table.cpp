@@ -1,9 +1,11 @@
 #include "dataerror.h"
 #include "fixturedirectory.h"
+#include "query.h"
 #include "table.h"
 #include "tablerewrite.h"
 #include "testmain.h"
 
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -30,6 +32,7 @@ private Q_SLOTS:
     void failuresRaiseDataError_data();
     void failuresRaiseDataError();
     void tableNameOnlyWhileClosed();
+    void damagedFileRaisesTheEngineErrorWhileReading();
 
     void rewriteReplacesRows();
     void rewriteFailingMidwayKeepsOldRows();
@@ -276,6 +279,39 @@ QStringList versions(Table& table)
 }
 
 } // namespace
+
+// A file whose middle pages are lost: reading on past them must fail loudly, never
+// end early as if the rows were all there.
+void TestTable::damagedFileRaisesTheEngineErrorWhileReading()
+{
+    FixtureDirectory dir;
+    QList<QVariantList> rows;
+    for (int verse = 1; verse <= 3000; ++verse)
+        rows.append({1, 1 + verse / 100, verse, QStringLiteral("a verse of love ").repeated(12)});
+    dir.createTable(QStringLiteral("damagedbible.db"),
+                    QStringLiteral("Book INTEGER, Chapter INTEGER, Verse INTEGER, \"Scripture Text\" TEXT"), rows);
+    QFile file(dir.filePath(QStringLiteral("damagedbible.db")));
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.size() > 120 * 4096);
+    QVERIFY(file.seek(40 * 4096));
+    file.write(QByteArray(60 * 4096, '\0'));
+    file.close();
+
+    const auto readAll = [](Cursor& cursor) {
+        int read = 0;
+        for (cursor.first(); !cursor.eof(); cursor.next())
+            ++read;
+        return read;
+    };
+    Query query(dir.programDirectory());
+    query.sql() << QStringLiteral("select * from damagedbible.db where \"Scripture Text\" like '%love%'");
+    QVERIFY_THROWS_EXCEPTION(DataError, query.open(); readAll(query));
+
+    Table table(dir.programDirectory());
+    table.setTableName(QStringLiteral("damagedbible.db"));
+    table.setReadOnly(true);
+    QVERIFY_THROWS_EXCEPTION(DataError, table.open(); table.setFilter(QStringLiteral("[book] = 1")); readAll(table));
+}
 
 void TestTable::rewriteReplacesRows()
 {

@@ -1,24 +1,22 @@
 #include "searchresultsmodel.h"
 
+#include "versetext.h"
+
+#include <QStringList>
+
 namespace {
 
 constexpr int Columns = 5;
-
-QStringList emptyRow()
-{
-    return QStringList(Columns, QString());
-}
 
 } // namespace
 
 SearchResultsModel::SearchResultsModel(QObject* parent)
     : QAbstractTableModel(parent)
-    , m_rows{emptyRow()}
 {}
 
 int SearchResultsModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() ? 0 : std::max(1, resultCount());
 }
 
 int SearchResultsModel::columnCount(const QModelIndex& parent) const
@@ -30,7 +28,7 @@ QVariant SearchResultsModel::data(const QModelIndex& index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid())
         return {};
-    return m_rows.at(index.row()).at(index.column());
+    return cell(index.column(), index.row() + 1);
 }
 
 QVariant SearchResultsModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -42,23 +40,43 @@ QVariant SearchResultsModel::headerData(int section, Qt::Orientation orientation
     return titles.value(section);
 }
 
-void SearchResultsModel::setRows(QVector<QStringList> rows)
+void SearchResultsModel::setRows(const QString& version, std::shared_ptr<const VerseText> text, QVector<int> verses)
 {
     beginResetModel();
-    m_rows = std::move(rows);
-    if (m_rows.isEmpty())
-        m_rows.append(emptyRow());
+    m_version = version;
+    m_text = std::move(text);
+    m_verses = std::move(verses);
     endResetModel();
 }
 
 void SearchResultsModel::clear()
 {
-    setRows({});
+    setRows(QString(), nullptr, {});
 }
 
 QString SearchResultsModel::cell(int column, int row) const
 {
-    if (row < 1 || row > m_rows.size() || column < 0 || column >= Columns)
+    if (row < 1 || row > resultCount())
         return QString();
-    return m_rows.at(row - 1).at(column);
+    const int index = m_verses.at(row - 1);
+    const VerseText::Verse& verse = m_text->verse(index);
+    switch (column) {
+    case 0:
+        return m_version;
+    case 1:
+        return m_text->bookName(verse.book);
+    case 2:
+        return QString::number(verse.chapter);
+    case 3:
+        return QString::number(verse.verse);
+    case 4:
+        return m_text->text(index);
+    default:
+        return QString();
+    }
+}
+
+int SearchResultsModel::book(int row) const
+{
+    return row >= 1 && row <= resultCount() ? m_text->verse(m_verses.at(row - 1)).book : 0;
 }

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QAbstractTableModel>
-#include <QStringList>
 #include <QVector>
 
+#include <memory>
+
+class VerseText;
+
 // The rows of a search: version, book name, chapter, verse and text, under a
-// header row. Filled in one go, so tens of thousands of rows show at once.
+// header row. It holds the verses' positions in the version's text and makes a
+// row's cells only when they are shown, so tens of thousands of rows fill at once.
 class SearchResultsModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -17,12 +21,17 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-    void setRows(QVector<QStringList> rows);
+    void setRows(const QString& version, std::shared_ptr<const VerseText> text, QVector<int> verses);
     // One empty row under the header, as before any result.
     void clear();
+    int resultCount() const { return int(m_verses.size()); }
     // The text of a cell, with row 1 the first result; empty outside the rows.
     QString cell(int column, int row) const;
+    // The book of a result row; 0 outside the rows.
+    int book(int row) const;
 
 private:
-    QVector<QStringList> m_rows;
+    QString m_version;
+    std::shared_ptr<const VerseText> m_text;
+    QVector<int> m_verses;
 };

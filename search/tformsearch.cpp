@@ -7,6 +7,7 @@
 #include "keywordsearch.h"
 #include "resultgrid.h"
 #include "searchresultsmodel.h"
+#include "versetext.h"
 #include "versions.h"
 #include "windowcontext.h"
 
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -45,7 +47,7 @@ TFormSearch* TFormSearch::open(WindowContext& context, QMdiArea& area, const QSt
 
 TFormSearch::TFormSearch(WindowContext& context)
     : m_context(context)
-    , QueryBible(context.directory())
+
 {
     setObjectName(QStringLiteral("TFormSearch"));
     setWindowTitle(QStringLiteral("Find Verses"));
@@ -82,6 +84,7 @@ QWidget* TFormSearch::createPanel1()
     ComboBoxVersion = new QComboBox(panel);
     ComboBoxVersion->setObjectName(QStringLiteral("ComboBoxVersion"));
     showTenRows(*ComboBoxVersion);
+    connect(ComboBoxVersion, &QComboBox::activated, this, &TFormSearch::readVersionAhead);
     grid->addWidget(new QLabel(QStringLiteral("Version:"), panel), 0, 0);
     grid->addWidget(ComboBoxVersion, 0, 1);
 
@@ -160,6 +163,7 @@ void TFormSearch::FormCreate(const QString& version)
     const int match = int(ComboBoxVersion->findText(version, Qt::MatchExactly | Qt::MatchCaseSensitive));
     ComboBoxVersion->setCurrentIndex(std::max(0, match));
     ComboBoxconjunction->setCurrentIndex(0);
+    QTimer::singleShot(0, this, &TFormSearch::readVersionAhead);
 }
 
 // Enter starts the search from every control of the window, as a default button does.
@@ -198,42 +202,35 @@ void TFormSearch::BtnSearchClick()
 {
     BusyCursor busy;
     m_status->setText(QStringLiteral("Searching..."));
-    QueryBible.close();
     m_results->clear();
-    const std::optional<KeywordSearch> search = keywordSearch(
-        ComboBoxVersion->currentText(), keywords(), ComboBoxconjunction->currentText() == QLatin1String("all"));
-    if (!search) {
+    const QStringList words = keywords();
+    if (std::none_of(words.cbegin(), words.cend(), isUsedKeyword)) {
         m_status->setText(found(0));
         return;
     }
-    QueryBible.sql() = search->lines;
-    for (auto binding = search->bindings.cbegin(); binding != search->bindings.cend(); ++binding)
-        QueryBible.bindValue(binding.key(), binding.value());
+    const QString version = ComboBoxVersion->currentText();
+    std::shared_ptr<const VerseText> text;
     try {
-        QueryBible.open();
+        text = VerseText::of(m_context.directory(), version);
     } catch (const DataError&) {
         m_status->setText(found(0)); // nothing was searched; the error itself is shown as any other
         throw;
     }
-    fillResults();
+    QVector<int> verses = text->find(words, ComboBoxconjunction->currentText() == QLatin1String("all"));
+    const int count = int(verses.size());
+    m_results->setRows(version, std::move(text), std::move(verses));
+    StringGridResults->scrollToTop();
+    m_status->setText(found(count));
 }
 
-void TFormSearch::fillResults()
+// The version's verses are read while the user types, so that the first search
+// takes no longer than the next. A version that cannot be read says so when searched.
+void TFormSearch::readVersionAhead()
 {
-    const QString version = ComboBoxVersion->currentText();
-    QVector<QStringList> rows;
-    ResultBooks.clear();
-    for (QueryBible.first(); !QueryBible.eof(); QueryBible.next()) {
-        rows.append({version, QueryBible.field(QStringLiteral("BookName")).asText(),
-                     QString::number(QueryBible.field(QStringLiteral("Chapter")).asInteger()),
-                     QString::number(QueryBible.field(QStringLiteral("Verse")).asInteger()),
-                     QueryBible.field(QStringLiteral("Scripture Text")).asText()});
-        ResultBooks.append(QueryBible.field(QStringLiteral("Book")).asInteger());
+    try {
+        VerseText::of(m_context.directory(), ComboBoxVersion->currentText());
+    } catch (const DataError&) {
     }
-    const int verses = int(rows.size());
-    m_results->setRows(std::move(rows));
-    StringGridResults->scrollToTop();
-    m_status->setText(found(verses));
 }
 
 void TFormSearch::StringGridResultsSelectCell(int row)
@@ -246,8 +243,8 @@ void TFormSearch::StringGridResultsDblClick()
     const int row = SelectedRow;
     if (row <= 0 || m_results->cell(0, row).isEmpty())
         return;
-    Q_EMIT openRequested(
-        {m_results->cell(0, row), resultBook(row), m_results->cell(2, row).toInt(), m_results->cell(3, row).toInt()});
+    Q_EMIT openRequested({m_results->cell(0, row), m_results->book(row), m_results->cell(2, row).toInt(),
+                          m_results->cell(3, row).toInt()});
 }
 
 QString TFormSearch::statusText() const

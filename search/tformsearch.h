@@ -1,6 +1,5 @@
 #pragma once
 
-#include "query.h"
 #include "verseref.h"
 
 #include <QVector>
@@ -47,8 +46,7 @@ private:
     void StringGridResultsDblClick();
     void Panel2Resize();
     QStringList keywords() const;
-    void fillResults();
-    int resultBook(int row) const { return row > 0 && row <= ResultBooks.size() ? ResultBooks.at(row - 1) : 0; }
+    void readVersionAhead();
 
     WindowContext& m_context;
     QComboBox* ComboBoxVersion = nullptr;
@@ -61,10 +59,7 @@ private:
     QPushButton* BtnSearch = nullptr;
     QWidget* Panel2 = nullptr;
     ResultGrid* StringGridResults = nullptr;
-    Query QueryBible;
     SearchResultsModel* m_results = nullptr;
     QLabel* m_status = nullptr;
-    // The book of each result row; the grid shows only the book's name.
-    QVector<int> ResultBooks;
     int SelectedRow = 0;
 };

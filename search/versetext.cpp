@@ -1,0 +1,229 @@
+#include "versetext.h"
+
+#include "basiclatin.h"
+#include "dataerror.h"
+#include "keywordsearch.h"
+#include "query.h"
+#include "versions.h"
+
+#include <QMap>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+const char* findBytes(const char* from, const char* end, const QByteArray& needle)
+{
+    return static_cast<const char*>(memmem(from, size_t(end - from), needle.constData(), size_t(needle.size())));
+}
+
+QByteArray foldedBasicLatin(QByteArray text)
+{
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    }
+    return text;
+}
+
+bool isContinuationByte(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xc0) == 0x80;
+}
+
+// One character of UTF-8 text: its lead byte and what follows of it.
+const char* nextCharacter(const char* at, const char* end)
+{
+    ++at;
+    while (at < end && isContinuationByte(*at))
+        ++at;
+    return at;
+}
+
+// The segment, where "_" stands for any one character, at exactly this place.
+const char* matchAt(const char* at, const char* end, const QByteArray& segment)
+{
+    for (const char c : segment) {
+        if (at >= end)
+            return nullptr;
+        if (c == '_')
+            at = nextCharacter(at, end);
+        else if (*at++ != c)
+            return nullptr;
+    }
+    return at;
+}
+
+// The end of the segment's first occurrence from the given place on.
+const char* findSegment(const char* from, const char* end, const QByteArray& segment)
+{
+    if (!segment.contains('_')) {
+        const char* found = findBytes(from, end, segment);
+        return found ? found + segment.size() : nullptr;
+    }
+    for (const char* at = from; at < end; at = nextCharacter(at, end)) {
+        if (const char* matched = matchAt(at, end, segment))
+            return matched;
+    }
+    return nullptr;
+}
+
+// What "like '%pattern%'" says of the text: the parts between the "%" signs,
+// each found after the one before.
+bool containsPattern(const char* text, const char* end, const QByteArray& pattern)
+{
+    for (const QByteArray& segment : pattern.split('%')) {
+        if (segment.isEmpty())
+            continue;
+        text = findSegment(text, end, segment);
+        if (!text)
+            return false;
+    }
+    return true;
+}
+
+using Cache = QMap<QPair<QString, QString>, std::shared_ptr<const VerseText>>;
+
+Cache& cache()
+{
+    static Cache loaded;
+    return loaded;
+}
+
+} // namespace
+
+std::shared_ptr<const VerseText> VerseText::of(const ProgramDirectory& directory, const QString& version)
+{
+    const QPair<QString, QString> key{directory.path(), version};
+    std::shared_ptr<const VerseText>& text = cache()[key];
+    if (!text) {
+        std::shared_ptr<VerseText> read(new VerseText);
+        try {
+            read->read(directory, version);
+        } catch (...) {
+            cache().remove(key);
+            throw;
+        }
+        text = std::move(read);
+    }
+    return text;
+}
+
+void VerseText::read(const ProgramDirectory& directory, const QString& version)
+{
+    // The code names a file; a quote in it would end the name early.
+    if (version.contains(QLatin1Char('"')))
+        throw DataError(QStringLiteral("Table does not exist. File: %1").arg(versionTableName(version)));
+    Query books(directory);
+    books.sql() << QStringLiteral("select Book, BookName from chapters.db");
+    books.open();
+    for (; !books.eof(); books.next())
+        m_bookNames.insert(books.field(QStringLiteral("Book")).asInteger(),
+                           books.field(QStringLiteral("BookName")).asText());
+
+    Query verses(directory);
+    verses.sql()
+        << QStringLiteral("select Book, Chapter, Verse, \"Scripture Text\" from \"%1\"").arg(versionTableName(version))
+        << QStringLiteral("order by Book, Chapter, Verse");
+    verses.open();
+    m_text.reserve(5 * 1024 * 1024);
+    for (; !verses.eof(); verses.next()) {
+        const int book = verses.field(QStringLiteral("Book")).asInteger();
+        if (m_bookNames.contains(book)) {
+            append(book, verses.field(QStringLiteral("Chapter")).asInteger(),
+                   verses.field(QStringLiteral("Verse")).asInteger(),
+                   verses.field(QStringLiteral("Scripture Text")).asText());
+        }
+    }
+    m_folded = foldedBasicLatin(m_text);
+}
+
+void VerseText::append(int book, int chapter, int verse, const QString& text)
+{
+    m_verses.append({int(m_text.size()), qint16(book), qint16(chapter), qint16(verse)});
+    m_text += text.toUtf8();
+    m_text += '\0';
+}
+
+QString VerseText::text(int index) const
+{
+    const int start = m_verses.at(index).start;
+    const int end = index + 1 < m_verses.size() ? m_verses.at(index + 1).start : int(m_text.size());
+    return QString::fromUtf8(m_text.constData() + start, end - start - 1);
+}
+
+QVector<int> VerseText::find(const QStringList& keywords, bool all) const
+{
+    std::vector<char> matched(m_verses.size(), all ? 1 : 0);
+    for (const QString& keyword : keywords) {
+        if (!isUsedKeyword(keyword))
+            continue;
+        std::vector<char> found(m_verses.size(), 0);
+        mark(keyword, found);
+        for (size_t i = 0; i < matched.size(); ++i)
+            matched[i] = all ? char(matched[i] & found[i]) : char(matched[i] | found[i]);
+    }
+    QVector<int> verses;
+    for (size_t i = 0; i < matched.size(); ++i) {
+        if (matched[i])
+            verses.append(int(i));
+    }
+    return verses;
+}
+
+void VerseText::mark(const QString& keyword, std::vector<char>& found) const
+{
+    QByteArrayList forms;
+    for (const QString& form : caseForms(keyword))
+        forms << form.toUtf8();
+    if (keyword.contains(QLatin1Char('%')) || keyword.contains(QLatin1Char('_')))
+        markPattern(forms, found);
+    else
+        markPlain(forms, found);
+}
+
+// Every case form is the same text once A to Z are made small: that text is
+// looked for in the folded copy, and each place it stands is checked against
+// the forms themselves. A verse found once needs no second look.
+void VerseText::markPlain(const QByteArrayList& forms, std::vector<char>& found) const
+{
+    const QByteArray needle = foldedBasicLatin(forms.first());
+    const char* begin = m_folded.constData();
+    const char* end = begin + m_folded.size();
+    int verse = 0;
+    for (const char* at = findBytes(begin, end, needle); at; at = findBytes(at, end, needle)) {
+        const qsizetype offset = at - begin;
+        verse = verseAt(offset, verse);
+        const char* original = m_text.constData() + offset;
+        const bool isForm = std::any_of(forms.cbegin(), forms.cend(), [&](const QByteArray& form) {
+            return std::memcmp(original, form.constData(), size_t(form.size())) == 0;
+        });
+        if (!isForm) {
+            ++at;
+            continue;
+        }
+        found[size_t(verse)] = 1;
+        if (verse + 1 >= m_verses.size())
+            break;
+        at = begin + m_verses.at(verse + 1).start;
+    }
+}
+
+void VerseText::markPattern(const QByteArrayList& forms, std::vector<char>& found) const
+{
+    for (int verse = 0; verse < m_verses.size(); ++verse) {
+        const char* text = m_text.constData() + m_verses.at(verse).start;
+        const char* end = text + std::strlen(text);
+        found[size_t(verse)] = std::any_of(forms.cbegin(), forms.cend(),
+                                           [&](const QByteArray& form) { return containsPattern(text, end, form); });
+    }
+}
+
+// The verse that holds the offset, looked for from the given verse on.
+int VerseText::verseAt(qsizetype offset, int from) const
+{
+    const auto after = std::upper_bound(m_verses.cbegin() + from, m_verses.cend(), offset,
+                                        [](qsizetype value, const Verse& verse) { return value < verse.start; });
+    return int(after - m_verses.cbegin()) - 1;
+}

@@ -1,7 +1,15 @@
 #include "handoffpoll.h"
 
 #include <QFile>
+#include <QLockFile>
 #include <QTextStream>
+
+std::unique_ptr<QLockFile> handOffLock(const ProgramDirectory& directory)
+{
+    auto lock = std::make_unique<QLockFile>(directory.resolve(QStringLiteral("param.txt")) + QStringLiteral(".lock"));
+    lock->setStaleLockTime(0);
+    return lock;
+}
 
 HandOffPoll::HandOffPoll(const ProgramDirectory& directory)
     : m_directory(directory)
@@ -11,6 +19,9 @@ QStringList HandOffPoll::takeLines() const
 {
     const QString handOff = m_directory.resolve(QStringLiteral("param.txt"));
     if (!QFile::exists(handOff))
+        return {};
+    const std::unique_ptr<QLockFile> lock = handOffLock(m_directory);
+    if (!lock->tryLock(0))
         return {};
     const QString taken = m_directory.resolve(QStringLiteral("~param.txt"));
     QFile::remove(taken);

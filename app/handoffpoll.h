@@ -4,17 +4,28 @@
 
 #include <QStringList>
 
+#include <memory>
+
+class QLockFile;
+
 // The running copy's side of the hand-off: the lines that second starts wrote to
 // "param.txt" in the program directory, taken over by renaming the file to
 // "~param.txt" before they are read, so that a start writing meanwhile makes a
 // new file.
+// The lock a second start holds while it appends its line, and the running copy
+// while it takes the file over: a line is never written into a file already
+// taken over, where nobody would read it. A lock left by a copy that crashed is
+// taken over.
+std::unique_ptr<QLockFile> handOffLock(const ProgramDirectory& directory);
+
 class HandOffPoll {
 public:
     explicit HandOffPoll(const ProgramDirectory& directory);
 
     // The lines written since the last call, in the system's 8-bit encoding. None
     // when there is no file, or when it cannot be taken over: then it stays for
-    // the next call, and an older taken-over file is never read twice.
+    // the next call, and an older taken-over file is never read twice. A second
+    // start still writing its line leaves the file to the next call too.
     QStringList takeLines() const;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "dataerror.h"
+#include "handoffpoll.h"
 #include "mainpictures.h"
 #include "programdirectory.h"
 #include "prompt.h"
@@ -14,6 +15,12 @@
 
 bool appendHandOffLine(const ProgramDirectory& directory, const QString& line, Prompt& prompt)
 {
+    const std::unique_ptr<QLockFile> lock = handOffLock(directory);
+    if (!lock->tryLock(5000)) {
+        prompt.error(nullptr, QStringLiteral("Cannot hand the passage over: the hand-off file %1 stays locked.")
+                                  .arg(directory.resolve(QStringLiteral("param.txt"))));
+        return false;
+    }
     QFile file(directory.resolve(QStringLiteral("param.txt")));
     QStringEncoder encoder(QStringConverter::System);
     const QByteArray bytes = encoder.encode(line + QStringLiteral("\r\n"));

@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileSystemWatcher>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -71,6 +72,17 @@ TFormMain::TFormMain(const ProgramDirectory& directory, Prompt& prompt, QWidget*
     TimerStartup->start();
     TimerParameterFile->start();
     TimerOpenBook->start();
+    watchForHandOffs();
+}
+
+// A second start's passage opens as soon as its line is written and its lock
+// let go; the poll stays for the file systems that tell nothing.
+void TFormMain::watchForHandOffs()
+{
+    auto* watch = new QFileSystemWatcher(QStringList{m_context.directory().path()}, this);
+    watch->setObjectName(QStringLiteral("HandOffWatch"));
+    connect(watch, &QFileSystemWatcher::directoryChanged, this,
+            m_context.guarded(this, &TFormMain::TimerParameterFileTimer));
 }
 
 TFormMain::~TFormMain() = default;

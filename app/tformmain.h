@@ -51,6 +51,7 @@ private:
                         const QKeySequence& shortcut = QKeySequence());
     void createSpeedBar();
     void createTimers();
+    void watchForHandOffs();
     void updateActions(QMdiSubWindow* activated);
     void fillWindowMenu();
 

@@ -1,7 +1,8 @@
 // Start-up and hand-off, as a user meets them:
 //  - from process start to Genesis 1 shown, with an empty saved window list and
 //    with ten saved windows;
-//  - from a second start with a passage to its reader window shown.
+//  - from a second start with a passage to its reader window shown, each second
+//    start at a random moment of the running copy's poll.
 // The parent process starts this program again as a child (BENCH_CHILD set) that
 // runs the main window and prints, on the monotonic clock, when the readers show.
 
@@ -17,9 +18,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -127,6 +130,8 @@ QList<double> handOffs(const QString& dir, const QString& runtime)
     readStamp(running, "shown");
     QList<double> times;
     for (int run = 0; run < Runs; ++run) {
+        // Each second start at a random moment of the running copy's 200 ms poll.
+        QThread::msleep(QRandomGenerator::global()->bounded(200, 400));
         QProcess second;
         second.setProcessEnvironment(childEnvironment(dir, runtime, QString(), 0));
         const qint64 start = monotonicNanoseconds();

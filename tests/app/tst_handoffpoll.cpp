@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 
 class TestHandOffPoll : public QObject {
     Q_OBJECT
@@ -11,6 +12,7 @@ class TestHandOffPoll : public QObject {
 private Q_SLOTS:
     void linesAreTakenOnce();
     void failedTakeOverNeverReadsTwice();
+    void lineBeingWrittenWaitsForTheNextPoll();
 };
 
 void TestHandOffPoll::linesAreTakenOnce()
@@ -40,6 +42,25 @@ void TestHandOffPoll::failedTakeOverNeverReadsTwice()
     QVERIFY(poll.takeLines().isEmpty());
     QVERIFY(QDir(dir.filePath(QStringLiteral("~param.txt"))).removeRecursively());
     QCOMPARE(poll.takeLines(), QStringList{QStringLiteral("kjv|John+3:16")});
+}
+
+// A second start that has opened the file but not yet written its line holds the
+// lock: the file is left alone, and its line arrives whole at the next poll.
+void TestHandOffPoll::lineBeingWrittenWaitsForTheNextPoll()
+{
+    FixtureDirectory dir;
+    HandOffPoll poll(dir.programDirectory());
+    const std::unique_ptr<QLockFile> writer = handOffLock(dir.programDirectory());
+    QVERIFY(writer->tryLock(0));
+    dir.writeFile(QStringLiteral("param.txt"), "kjv|Ruth+1:2\r\n"); // an earlier line
+    QVERIFY(poll.takeLines().isEmpty());
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("param.txt"))));
+    QFile file(dir.filePath(QStringLiteral("param.txt")));
+    QVERIFY(file.open(QIODevice::Append));
+    file.write("kjv|John+3:16\r\n");
+    file.close();
+    writer->unlock();
+    QCOMPARE(poll.takeLines(), (QStringList{QStringLiteral("kjv|Ruth+1:2"), QStringLiteral("kjv|John+3:16")}));
 }
 
 VELLAMOR_TEST_MAIN(TestHandOffPoll)

@@ -1,9 +1,12 @@
 #include "savedwindowlist.h"
 
+#include "savedwindowtable.h"
 #include "tablerewrite.h"
 
-SavedWindowList::SavedWindowList(const ProgramDirectory& directory)
-    : TableSettings(directory)
+SavedWindowList::SavedWindowList(const ProgramDirectory& directory, WhenMissing whenMissing)
+    : m_directory(directory)
+    , m_whenMissing(whenMissing)
+    , TableSettings(directory)
 {
     TableSettings.setTableName(QStringLiteral("settings.db"));
     TableSettings.setIndexFieldNames(QStringLiteral("Order"));
@@ -12,7 +15,14 @@ SavedWindowList::SavedWindowList(const ProgramDirectory& directory)
 
 void SavedWindowList::open()
 {
+    if (m_whenMissing == WhenMissing::Make && !m_directory.exists(QStringLiteral("settings.db")))
+        createSavedWindowList(path());
     TableSettings.open();
+}
+
+QString SavedWindowList::path() const
+{
+    return m_directory.resolve(QStringLiteral("settings.db"));
 }
 
 bool SavedWindowList::isEmpty()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "programdirectory.h"
 #include "table.h"
 #include "verseref.h"
 
@@ -8,7 +9,6 @@
 
 #include <functional>
 
-class ProgramDirectory;
 
 // A reader window as the saved window list keeps it.
 struct SavedReader {
@@ -20,11 +20,15 @@ struct SavedReader {
 // activation first. The running copy holds the table for itself.
 class SavedWindowList {
 public:
-    explicit SavedWindowList(const ProgramDirectory& directory);
+    // In the user's own data directory, a missing list is made, empty, when opened.
+    enum class WhenMissing { Fail, Make };
+    SavedWindowList(const ProgramDirectory& directory, WhenMissing whenMissing);
 
     bool isOpen() const { return TableSettings.isOpen(); }
     // Raises DataError when the table cannot be opened, or is held by another copy.
     void open();
+    // Where the list is kept, for messages.
+    QString path() const;
 
     bool isEmpty();
     // Hands each passage over in its order; a blank version stands for the
@@ -35,5 +39,7 @@ public:
     void write(const QList<SavedReader>& readers);
 
 private:
+    ProgramDirectory m_directory;
+    WhenMissing m_whenMissing;
     Table TableSettings;
 };

@@ -8,6 +8,7 @@
 #include "prompt.h"
 #include "tformmain.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QLockFile>
 #include <QStandardPaths>
@@ -39,14 +40,22 @@ QStringList commandLine(int argc, char* argv[])
     return arguments;
 }
 
+QString instanceLockPath(const ProgramDirectory& handOffDirectory)
+{
+    const QByteArray where =
+        QCryptographicHash::hash(handOffDirectory.path().toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/Vellamor-") +
+           QString::fromLatin1(where) + QStringLiteral(".lock");
+}
+
 int runVellamor(Application& app, const ProgramDirectory& directory, const QStringList& arguments)
 {
-    if (arguments.size() > 1 && !appendHandOffLine(directory, arguments.at(1), app.prompt()))
+    const ProgramDirectory handOff = directory.writableFiles();
+    if (arguments.size() > 1 && !appendHandOffLine(handOff, arguments.at(1), app.prompt()))
         return 1;
 
     // Held for the life of this copy; a lock left by a copy that crashed is taken over.
-    QLockFile instance(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
-                       QStringLiteral("/Vellamor.lock"));
+    QLockFile instance(instanceLockPath(handOff));
     instance.setStaleLockTime(0);
     if (!instance.tryLock(0) && instance.error() == QLockFile::LockFailedError)
         return 0; // the running copy finds the passage in the hand-off file

@@ -11,6 +11,11 @@ class Prompt;
 // system's 8-bit encoding, ended by CR LF. False, after saying why, on failure.
 bool appendHandOffLine(const ProgramDirectory& directory, const QString& line, Prompt& prompt);
 
+// The lock of the running copy that reads the hand-off file of the directory:
+// one per hand-off file, so that a passage is never written where no running
+// copy reads it, while copies in other places run on their own.
+QString instanceLockPath(const ProgramDirectory& handOffDirectory);
+
 // The command line as it was given, in the system's 8-bit encoding.
 QStringList commandLine(int argc, char* argv[]);
 

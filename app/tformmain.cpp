@@ -42,8 +42,10 @@ const QString FirstRunNotice =
 TFormMain::TFormMain(const ProgramDirectory& directory, Prompt& prompt, QWidget* parent)
     : QMainWindow(parent)
     , m_context(directory, prompt)
-    , m_savedWindows(directory)
-    , m_handOff(directory)
+    , m_writable(directory.writableFiles())
+    , m_savedWindows(m_writable, m_writable.path() == directory.path() ? SavedWindowList::WhenMissing::Fail
+                                                                        : SavedWindowList::WhenMissing::Make)
+    , m_handOff(m_writable)
     , TableChapters(directory)
 {
     setObjectName(QStringLiteral("TFormMain"));
@@ -79,7 +81,7 @@ TFormMain::TFormMain(const ProgramDirectory& directory, Prompt& prompt, QWidget*
 // let go; the poll stays for the file systems that tell nothing.
 void TFormMain::watchForHandOffs()
 {
-    auto* watch = new QFileSystemWatcher(QStringList{m_context.directory().path()}, this);
+    auto* watch = new QFileSystemWatcher(QStringList{m_writable.path()}, this);
     watch->setObjectName(QStringLiteral("HandOffWatch"));
     connect(watch, &QFileSystemWatcher::directoryChanged, this,
             m_context.guarded(this, &TFormMain::TimerParameterFileTimer));
@@ -490,7 +492,8 @@ void TFormMain::FormClose()
             m_savedWindows.open();
         SaveandCloseBooks();
     } catch (const DataError& error) {
-        m_context.prompt().error(this, error.message());
+        m_context.prompt().error(this, QStringLiteral("The open windows could not be saved in %1: %2")
+                                           .arg(QDir::toNativeSeparators(m_savedWindows.path()), error.message()));
     }
 }
 

@@ -94,6 +94,8 @@ private:
     int bookOfAbbreviation(const QString& abbreviation);
 
     WindowContext m_context;
+    // Where the saved window list and the hand-off file are kept.
+    ProgramDirectory m_writable;
     SavedWindowList m_savedWindows;
     HandOffPoll m_handOff;
     Table TableChapters;

@@ -10,6 +10,7 @@
 #include "benchsupport.h"
 #include "table.h"
 #include "tablerewrite.h"
+#include "startup.h"
 #include "tformmain.h"
 
 #include <QDir>
@@ -38,8 +39,7 @@ void printNow(const char* what)
 // Child: the main window as the program runs it; prints when every saved reader shows.
 int runChild(Application& app, const QString& mode)
 {
-    QLockFile instance(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
-                       QStringLiteral("/Vellamor.lock"));
+    QLockFile instance(instanceLockPath(ProgramDirectory(qEnvironmentVariable("BENCH_DIR"))));
     instance.tryLock(0);
     TFormMain main(ProgramDirectory(qEnvironmentVariable("BENCH_DIR")), app.prompt());
     main.context().settings().firstTime = QStringLiteral("False");

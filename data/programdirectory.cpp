@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 
@@ -38,6 +39,23 @@ QString ProgramDirectory::resolve(const QString& relativeName) const
         current = dir.filePath(name);
     }
     return QDir::cleanPath(current);
+}
+
+ProgramDirectory ProgramDirectory::writableFiles() const
+{
+    const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString chosen = writableLocation(m_path, QFileInfo(m_path).isWritable(), userData);
+    if (chosen != m_path)
+        QDir().mkpath(chosen);
+    return ProgramDirectory(chosen);
+}
+
+QString ProgramDirectory::writableLocation(const QString& programDirectory, bool programDirectoryWritable,
+                                           const QString& userDataDirectory)
+{
+    if (programDirectoryWritable || userDataDirectory.isEmpty())
+        return programDirectory;
+    return userDataDirectory;
 }
 
 bool ProgramDirectory::exists(const QString& relativeName) const

@@ -21,6 +21,17 @@ public:
 
     bool exists(const QString& relativeName) const;
 
+    // Where the program writes files of its own (the saved window list, the
+    // hand-off file): this directory where the user may write in it, as a build
+    // tree or a copy in the user's own folder; otherwise, as for a program
+    // installed read-only, the user's data directory, made when missing.
+    ProgramDirectory writableFiles() const;
+
+    // The choice: the program directory when writable, else the user's data
+    // directory, else (no user directory to be had) the program directory still.
+    static QString writableLocation(const QString& programDirectory, bool programDirectoryWritable,
+                                    const QString& userDataDirectory);
+
 private:
     QString m_path;
 };

@@ -1,6 +1,7 @@
 #include "databuilder.h"
 
 #include "books.h"
+#include "savedwindowtable.h"
 #include "outputfiles.h"
 #include "swordlibrary.h"
 #include "textcleanup.h"
@@ -358,9 +359,7 @@ bool DataBuilder::ensureSettings()
     const QStringList existing = m_dir.entryList({QStringLiteral("settings.db")}, QDir::Files | QDir::Hidden);
     if (!existing.isEmpty())
         return false;
-    TableFile settings(m_dir.filePath(QStringLiteral("settings.db")),
-                       QStringLiteral("\"Order\" INTEGER, version TEXT, book INTEGER, chapter INTEGER, "
-                                      "verse INTEGER, top INTEGER, \"left\" INTEGER, height INTEGER, width INTEGER"));
+    TableFile settings(m_dir.filePath(QStringLiteral("settings.db")), savedWindowColumns());
     settings.execute(QStringLiteral("CREATE INDEX IDX_Order ON \"%1\" (\"Order\")"));
     settings.commit();
     return true;

@@ -22,6 +22,7 @@ private Q_SLOTS:
     void writtenListReadsBackInOrder();
     void blankVersionAndBadNumbers();
     void heldByTheRunningCopy();
+    void madeEmptyInTheUsersOwnDirectory();
 
 private:
     void createList(const QList<QVariantList>& rows = {});
@@ -57,14 +58,14 @@ void TestSavedWindowList::writtenListReadsBackInOrder()
     const QList<SavedReader> readers{{{QStringLiteral("kjv"), 43, 3, 16}, QRect(10, 20, 300, 200)},
                                      {{QStringLiteral("web"), 19, 119, 176}, QRect(0, 0, 591, 416)}};
     {
-        SavedWindowList list(m_dir->programDirectory());
+        SavedWindowList list(m_dir->programDirectory(), SavedWindowList::WhenMissing::Fail);
         list.open();
         QVERIFY(list.isEmpty());
         list.write(readers);
         list.write(readers); // replaced, not added to
     }
     {
-        SavedWindowList list(m_dir->programDirectory());
+        SavedWindowList list(m_dir->programDirectory(), SavedWindowList::WhenMissing::Fail);
         list.open();
         QCOMPARE(readAll(list), (QList<VerseRef>{readers.at(0).passage, readers.at(1).passage}));
     }
@@ -84,7 +85,7 @@ void TestSavedWindowList::blankVersionAndBadNumbers()
                 {1, QStringLiteral("kjv"), 8, 2, 5, 0, 0, 100, 100},
                 {2, QStringLiteral("kjv"), QStringLiteral("x"), 1, 1, 0, 0, 100, 100},
                 {3, QStringLiteral("kjv"), 1, 1, 1, 0, 0, 100, 100}});
-    SavedWindowList list(m_dir->programDirectory());
+    SavedWindowList list(m_dir->programDirectory(), SavedWindowList::WhenMissing::Fail);
     list.open();
     QList<VerseRef> passages;
     QVERIFY_THROWS_EXCEPTION(DataError, list.read([&passages](const VerseRef& passage) { passages << passage; }));
@@ -93,11 +94,24 @@ void TestSavedWindowList::blankVersionAndBadNumbers()
 
 void TestSavedWindowList::heldByTheRunningCopy()
 {
-    SavedWindowList running(m_dir->programDirectory());
+    SavedWindowList running(m_dir->programDirectory(), SavedWindowList::WhenMissing::Fail);
     running.open();
-    SavedWindowList second(m_dir->programDirectory());
+    SavedWindowList second(m_dir->programDirectory(), SavedWindowList::WhenMissing::Fail);
     QVERIFY_THROWS_EXCEPTION(DataError, second.open());
     QVERIFY(!second.isOpen());
+}
+
+void TestSavedWindowList::madeEmptyInTheUsersOwnDirectory()
+{
+    FixtureDirectory userData;
+    SavedWindowList missing(userData.programDirectory(), SavedWindowList::WhenMissing::Fail);
+    QVERIFY_THROWS_EXCEPTION(DataError, missing.open());
+
+    SavedWindowList made(userData.programDirectory(), SavedWindowList::WhenMissing::Make);
+    made.open();
+    QVERIFY(made.isEmpty());
+    made.write({{{QStringLiteral("kjv"), 1, 1, 1}, QRect(0, 0, 10, 10)}});
+    QCOMPARE(readAll(made), (QList<VerseRef>{{QStringLiteral("kjv"), 1, 1, 1}}));
 }
 
 VELLAMOR_TEST_MAIN(TestSavedWindowList)

@@ -4,6 +4,7 @@
 #include "biblefixture.h"
 #include "testmain.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -40,7 +41,7 @@ void TestSingleInstance::initTestCase()
     m_first.setProcessEnvironment(m_environment);
     m_first.start(m_dir.filePath(QStringLiteral("vellamor")), {});
     QVERIFY(m_first.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_runtime.filePath(QStringLiteral("Vellamor.lock"))), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QDir(m_runtime.path()).entryList({QStringLiteral("Vellamor-*.lock")}).isEmpty(), 10000);
 }
 
 void TestSingleInstance::cleanupTestCase()

@@ -11,6 +11,7 @@ private Q_SLOTS:
     void init() { scriptedPrompt().clear(); }
     void handOffLinesAreAppended();
     void unwritableHandOffFileIsReported();
+    void oneRunningCopyPerHandOffFile();
 };
 
 void TestStartup::handOffLinesAreAppended()
@@ -32,6 +33,14 @@ void TestStartup::unwritableHandOffFileIsReported()
     const QStringList errors = scriptedPrompt().messages(ScriptedPrompt::Kind::Error);
     QCOMPARE(errors.size(), 1);
     QVERIFY(errors.first().startsWith(QStringLiteral("Cannot write ")));
+}
+
+void TestStartup::oneRunningCopyPerHandOffFile()
+{
+    FixtureDirectory first;
+    FixtureDirectory second;
+    QCOMPARE(instanceLockPath(first.programDirectory()), instanceLockPath(ProgramDirectory(first.path() + "/.")));
+    QVERIFY(instanceLockPath(first.programDirectory()) != instanceLockPath(second.programDirectory()));
 }
 
 VELLAMOR_TEST_MAIN(TestStartup)

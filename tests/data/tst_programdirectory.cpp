@@ -11,6 +11,8 @@ private Q_SLOTS:
     void initTestCase();
     void resolve_data();
     void resolve();
+    void writableLocation_data();
+    void writableLocation();
 
 private:
     FixtureDirectory m_dir;
@@ -57,6 +59,28 @@ void TestProgramDirectory::resolve()
     const ProgramDirectory dir = m_dir.programDirectory();
     QCOMPARE(dir.resolve(relativeName), QDir(m_dir.path()).filePath(expected));
     QCOMPARE(dir.exists(relativeName), exists);
+}
+
+void TestProgramDirectory::writableLocation_data()
+{
+    QTest::addColumn<bool>("programWritable");
+    QTest::addColumn<QString>("userData");
+    QTest::addColumn<QString>("chosen");
+
+    QTest::newRow("writable program directory: there, as the program's own")
+        << true << QStringLiteral("/home/u/.local/share/Vellamor") << QStringLiteral("/opt/vellamor");
+    QTest::newRow("read-only program directory: the user's data directory")
+        << false << QStringLiteral("/home/u/.local/share/Vellamor") << QStringLiteral("/home/u/.local/share/Vellamor");
+    QTest::newRow("read-only and no user data directory: the program directory still")
+        << false << QString() << QStringLiteral("/opt/vellamor");
+}
+
+void TestProgramDirectory::writableLocation()
+{
+    QFETCH(bool, programWritable);
+    QFETCH(QString, userData);
+    QFETCH(QString, chosen);
+    QCOMPARE(ProgramDirectory::writableLocation(QStringLiteral("/opt/vellamor"), programWritable, userData), chosen);
 }
 
 VELLAMOR_TEST_MAIN(TestProgramDirectory)

@@ -2,11 +2,18 @@
 #include "programdirectory.h"
 #include "startup.h"
 
+#include <cstdio>
+
 int main(int argc, char* argv[])
 {
     // Taken before the application object strips the options it knows
     // ("-reverse", "-style X"): the first argument is the user's passage.
     const QStringList arguments = commandLine(argc, argv);
+    // Answered without a window, so without a display too.
+    if (const std::optional<QString> information = informationRequested(arguments)) {
+        std::fputs(information->toLocal8Bit().constData(), stdout);
+        return 0;
+    }
     Application app(argc, argv);
     return runVellamor(app, ProgramDirectory::ofApplication(), arguments);
 }

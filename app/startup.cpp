@@ -9,6 +9,7 @@
 #include "tformmain.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QLockFile>
 #include <QStandardPaths>
@@ -40,6 +41,51 @@ QStringList commandLine(int argc, char* argv[])
     return arguments;
 }
 
+std::optional<QString> informationRequested(const QStringList& arguments)
+{
+    if (arguments.size() < 2)
+        return std::nullopt;
+    if (arguments.at(1) == QLatin1String("--version"))
+        return QStringLiteral("Vellamor %1\n").arg(QStringLiteral(VELLAMOR_VERSION));
+    if (arguments.at(1) != QLatin1String("--help"))
+        return std::nullopt;
+    return QStringLiteral("Usage: vellamor [PASSAGE]\n"
+                          "\n"
+                          "Vellamor, a Bible reader. Started without a passage, it opens the reader windows\n"
+                          "of its last run. Given a passage, it shows it in a new reader window: in the\n"
+                          "copy that is running already, or in a new one.\n"
+                          "\n"
+                          "A passage is VERSION|BOOK+CHAPTER:VERSE, and further verses may follow after\n"
+                          "commas, each in a reader window of its own. Each part ends with its mark, so\n"
+                          "any part may be left out: it is then version KJV, the first book, chapter 1\n"
+                          "or verse 1. BOOK is a book's name, in any letter case, or any leading part of\n"
+                          "it (\"Gen\", \"Matt\", \"Ps\", \"1 John\"); where two books share the start,\n"
+                          "the first in alphabetical order is meant. VERSION is the name of a version\n"
+                          "installed with the program, as its reader windows list it (kjv, web, rv1909).\n"
+                          "\n"
+                          "Examples:\n"
+                          "  vellamor \"kjv|John+3:16\"\n"
+                          "  vellamor \"web|Psalms+23:1,4\"\n"
+                          "\n"
+                          "Options:\n"
+                          "  --help     print this help and exit\n"
+                          "  --version  print the version and exit\n");
+}
+
+QString missingDataMessage(const ProgramDirectory& directory)
+{
+    QStringList messages;
+    for (const QString& table :
+         {QStringLiteral("kjvbible.db"), QStringLiteral("Chapters.db"), QStringLiteral("Verses.db")}) {
+        if (!directory.exists(table)) {
+            messages << QStringLiteral("%1 is missing from %2. Reinstall Vellamor, or run "
+                                       "\"vellamor-databuilder all %2\".")
+                            .arg(table, QDir::toNativeSeparators(directory.path()));
+        }
+    }
+    return messages.join(QLatin1Char('\n'));
+}
+
 QString instanceLockPath(const ProgramDirectory& handOffDirectory)
 {
     const QByteArray where =
@@ -50,6 +96,10 @@ QString instanceLockPath(const ProgramDirectory& handOffDirectory)
 
 int runVellamor(Application& app, const ProgramDirectory& directory, const QStringList& arguments)
 {
+    if (const QString missing = missingDataMessage(directory); !missing.isEmpty()) {
+        app.prompt().error(nullptr, missing);
+        return 1;
+    }
     const ProgramDirectory handOff = directory.writableFiles();
     if (arguments.size() > 1 && !appendHandOffLine(handOff, arguments.at(1), app.prompt()))
         return 1;

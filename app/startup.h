@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class Application;
 class ProgramDirectory;
 class Prompt;
@@ -15,6 +17,14 @@ bool appendHandOffLine(const ProgramDirectory& directory, const QString& line, P
 // one per hand-off file, so that a passage is never written where no running
 // copy reads it, while copies in other places run on their own.
 QString instanceLockPath(const ProgramDirectory& handOffDirectory);
+
+// What "--help" and "--version" print; none for any other command line, whose
+// first argument is a passage.
+std::optional<QString> informationRequested(const QStringList& arguments);
+
+// The tables without which no window can open, each missing one said with where
+// it was looked for and how to make it; empty when all are there.
+QString missingDataMessage(const ProgramDirectory& directory);
 
 // The command line as it was given, in the system's 8-bit encoding.
 QStringList commandLine(int argc, char* argv[]);

@@ -44,13 +44,13 @@ TFormMain::TFormMain(const ProgramDirectory& directory, Prompt& prompt, QWidget*
     , m_context(directory, prompt)
     , m_writable(directory.writableFiles())
     , m_savedWindows(m_writable, m_writable.path() == directory.path() ? SavedWindowList::WhenMissing::Fail
-                                                                        : SavedWindowList::WhenMissing::Make)
+                                                                       : SavedWindowList::WhenMissing::Make)
     , m_handOff(m_writable)
     , TableChapters(directory)
 {
     setObjectName(QStringLiteral("TFormMain"));
     setWindowTitle(QStringLiteral("Vellamor"));
-    setGeometry(251, 132, 640, 374);
+    placeOnScreen(*this, QRect(251, 132, 640, 374));
     m_mdiArea = new QMdiArea(this);
     m_mdiArea->setObjectName(QStringLiteral("MDIArea"));
     m_mdiArea->setBackground(QBrush(MainPictures::backgroundTile()));

@@ -28,12 +28,17 @@ vellamor_install_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
 }
 
+# Builds the targets given (everything when none is given).
 vellamor_build() {
+    local targets=()
+    for target in "$@"; do
+        targets+=(--target "$target")
+    done
     cmake -S "$VELLAMOR_ROOT" -B "$VELLAMOR_BUILD" -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build "$VELLAMOR_BUILD" -j"$(nproc)"
+    cmake --build "$VELLAMOR_BUILD" -j"$(nproc)" "${targets[@]}"
 }
 
 vellamor_setup() {
     vellamor_install_packages
-    vellamor_build
+    vellamor_build "$@"
 }

@@ -3,7 +3,10 @@
 #include "settingsstore.h"
 
 #include <QMainWindow>
+#include <QScreen>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -45,7 +48,7 @@ void restorePlacement(QMainWindow& window, const SettingsStore& store)
     if (!placement)
         return;
     if (placement->minMax && placement->pixelsPerInch == window.logicalDpiY())
-        window.setGeometry(placement->normal);
+        placeOnScreen(window, placement->normal);
     if (placement->showCmd == ShowMaximized)
         window.setWindowState(window.windowState() | Qt::WindowMaximized);
     else if (placement->showCmd == ShowMinimized)
@@ -53,6 +56,20 @@ void restorePlacement(QMainWindow& window, const SettingsStore& store)
 }
 
 } // namespace
+
+QRect fittedOnScreen(const QRect& bounds, const QRect& available)
+{
+    QRect fitted(bounds.topLeft(), bounds.size().boundedTo(available.size()));
+    fitted.moveLeft(std::clamp(fitted.left(), available.left(), available.right() + 1 - fitted.width()));
+    fitted.moveTop(std::clamp(fitted.top(), available.top(), available.bottom() + 1 - fitted.height()));
+    return fitted;
+}
+
+void placeOnScreen(QMainWindow& window, const QRect& bounds)
+{
+    const QScreen* screen = window.screen();
+    window.setGeometry(screen ? fittedOnScreen(bounds, screen->availableGeometry()) : bounds);
+}
 
 void restoreKeptWindow(QMainWindow& window, QToolBar& speedBar, KeptSettings& kept)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+
 class QMainWindow;
 class QToolBar;
 struct KeptSettings;
@@ -12,3 +14,10 @@ struct KeptSettings;
 void restoreKeptWindow(QMainWindow& window, QToolBar& speedBar, KeptSettings& kept);
 
 void saveKeptWindow(const QMainWindow& window, const QToolBar& speedBar, KeptSettings& kept);
+
+// The bounds as they are where they fit the screen's free area; otherwise moved
+// onto it, and shrunk where they are larger than it.
+QRect fittedOnScreen(const QRect& bounds, const QRect& available);
+
+// Places the window at the bounds, fitted onto its screen.
+void placeOnScreen(QMainWindow& window, const QRect& bounds);

@@ -1,16 +1,18 @@
 #include "databuilder.h"
 
 #include "books.h"
-#include "savedwindowtable.h"
 #include "outputfiles.h"
+#include "savedwindowtable.h"
 #include "swordlibrary.h"
 #include "textcleanup.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTextStream>
 
 namespace {
 
@@ -134,16 +136,19 @@ void DataBuilder::writeVersion(const QString& code, const QString& module)
         throw BuildError(QStringLiteral("The version code \"%1\" must be letters and digits only.").arg(code));
     requireModule(module, SwordLibrary::Kind::Bible);
 
-    TableFile table(m_dir.filePath(code + QStringLiteral("bible.db")),
+    const QString fileName = code + QStringLiteral("bible.db");
+    TableFile table(m_dir.filePath(fileName),
                     QStringLiteral("Book INTEGER, Chapter INTEGER, Verse INTEGER, \"Scripture Text\" TEXT"));
+    int written = 0;
     for (int book = 1; book <= BookCount; ++book) {
         for (int chapter = 1, chapters = m_library.chapterCount(book); chapter <= chapters; ++chapter) {
-            for (int verse = 1, verses = m_library.verseCount(book, chapter); verse <= verses; ++verse)
+            for (int verse = 1, verses = m_library.verseCount(book, chapter); verse <= verses; ++verse, ++written)
                 table.append({book, chapter, verse, m_library.verseText(module, book, chapter, verse)});
         }
     }
     table.execute(QStringLiteral("CREATE UNIQUE INDEX \"IDX_%1\" ON \"%1\" (Book, Chapter, Verse)"));
     table.commit();
+    progress(QStringLiteral("%1: %2 verses from %3").arg(fileName, number(written), module));
     writeVersionPage(code, m_library.info(module));
 }
 
@@ -168,10 +173,12 @@ void DataBuilder::writeBookTables()
                                       "BookName TEXT, BookAbbr TEXT, Mhcwfile TEXT"));
     TableFile verses(m_dir.filePath(QStringLiteral("Verses.db")),
                      QStringLiteral("Book INTEGER, Chapter INTEGER, VerseCount INTEGER"));
+    int allChapters = 0;
     for (int book = 1; book <= BookCount; ++book) {
         const QString osis = m_library.osisBookName(book);
         const QString stem = anchorPage(osis) + QLatin1Char('#');
         const int chapterCount = m_library.chapterCount(book);
+        allChapters += chapterCount;
         // Hand-off lines name a book by its name or any leading part of it, which
         // the nearest-key search on these full names finds.
         const QString name = bookNames().at(book - 1);
@@ -184,6 +191,7 @@ void DataBuilder::writeBookTables()
     verses.execute(QStringLiteral("CREATE UNIQUE INDEX IDX_Chapter ON \"%1\" (Book, Chapter)"));
     chapters.commit();
     verses.commit();
+    progress(QStringLiteral("Chapters.db, Verses.db: %1 books of %2 chapters").arg(BookCount).arg(number(allChapters)));
 }
 
 DataBuilder::ChapterPages DataBuilder::commentaryEntries(const QString& module)
@@ -238,6 +246,7 @@ void DataBuilder::writeBookPages(const QString& dirName, const QString& firstPag
     if (dirName == JfbDir)
         writeTextFile(staged.dir().filePath(QStringLiteral("getjfb.htm")), resourceText(QStringLiteral("getjfb.htm")));
     staged.commit();
+    progress(QStringLiteral("%1/: %2 book pages from %3").arg(dirName).arg(entries.size()).arg(module));
 }
 
 // One page per chapter, named by book and three-digit chapter, and the marker page.
@@ -264,6 +273,8 @@ void DataBuilder::writeChapterPages(const QString& module)
     writeTextFile(staged.dir().filePath(QStringLiteral("MHC00000.HTM")), page(info.description, intro, 1));
     writeTextFile(staged.dir().filePath(QStringLiteral("GETMHCW.HTM")), resourceText(QStringLiteral("getmhcw.htm")));
     staged.commit();
+    progress(
+        QStringLiteral("%1/: chapter pages of %2 books from %3").arg(WholeBibleDir).arg(entries.size()).arg(module));
 }
 
 void DataBuilder::writeDictionary(const QString& module)
@@ -287,6 +298,7 @@ void DataBuilder::writeDictionary(const QString& module)
     table.execute(QStringLiteral("CREATE INDEX IDX_Word ON \"%1\" (Word)"));
     staged.commit();
     table.commit();
+    progress(QStringLiteral("ebd.db, ebd/: %1 articles from %2").arg(number(int(taken.size())), module));
 }
 
 void DataBuilder::writeReferencePages()
@@ -297,6 +309,7 @@ void DataBuilder::writeReferencePages()
     writeTextFile(m_dir.filePath(WholeBibleDir + QStringLiteral("/GETMHCW.HTM")),
                   resourceText(QStringLiteral("getmhcw.htm")));
     writeSalvationPage();
+    progress(QStringLiteral("help/, salvation/: the help and reference pages"));
 }
 
 // Verses quoted from the King James table just written, so the page reads as the
@@ -362,7 +375,19 @@ bool DataBuilder::ensureSettings()
     TableFile settings(m_dir.filePath(QStringLiteral("settings.db")), savedWindowColumns());
     settings.execute(QStringLiteral("CREATE INDEX IDX_Order ON \"%1\" (\"Order\")"));
     settings.commit();
+    progress(QStringLiteral("settings.db: an empty saved window list"));
     return true;
+}
+
+// A line for each file made, as it is made: the build shows how far it is.
+void DataBuilder::progress(const QString& line) const
+{
+    QTextStream(stdout) << line << Qt::endl;
+}
+
+QString DataBuilder::number(int value)
+{
+    return QLocale(QLocale::English).toString(value);
 }
 
 QString DataBuilder::page(const QString& title, const QString& body, int depth) const

@@ -38,6 +38,8 @@ private:
     void writeVersionPage(const QString& code, const ModuleInfo& info);
     void writeSalvationPage();
     QString page(const QString& title, const QString& body, int depth) const;
+    void progress(const QString& line) const;
+    static QString number(int value);
     QString moduleSection(const ModuleInfo& info) const;
     QString bookList(const QString& hrefPattern) const;
     void requireModule(const QString& module, SwordLibrary::Kind kind) const;

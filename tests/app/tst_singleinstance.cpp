@@ -19,6 +19,8 @@ private Q_SLOTS:
     void secondCopyHandsItsPassageOver_data();
     void secondCopyHandsItsPassageOver();
     void quickSecondCopiesArriveInOrder();
+    void helpAndVersionNeedNoDisplay_data();
+    void helpAndVersionNeedNoDisplay();
 
 private:
     int runSecondCopy(const QStringList& arguments);
@@ -103,6 +105,31 @@ void TestSingleInstance::quickSecondCopiesArriveInOrder()
     // Both lines in one file, or the second taken at a later poll.
     const QByteArray taken = takenLines();
     QVERIFY2(taken == "kjv|Ruth+1:2\r\nkjv|Ruth+2:3\r\n" || taken == "kjv|Ruth+2:3\r\n", taken.constData());
+}
+
+void TestSingleInstance::helpAndVersionNeedNoDisplay_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("printedStart");
+    QTest::newRow("--help") << QStringLiteral("--help") << QStringLiteral("Usage: vellamor [PASSAGE]\n");
+    QTest::newRow("--version") << QStringLiteral("--version") << QStringLiteral("Vellamor 2.01\n");
+}
+
+void TestSingleInstance::helpAndVersionNeedNoDisplay()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, printedStart);
+    QProcessEnvironment bare = m_environment;
+    for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        bare.remove(QString::fromLatin1(display));
+    QProcess info;
+    info.setProcessEnvironment(bare);
+    info.start(m_dir.filePath(QStringLiteral("vellamor")), {option});
+    QVERIFY(info.waitForFinished(10000));
+    QCOMPARE(info.exitCode(), 0);
+    QVERIFY2(QString::fromLocal8Bit(info.readAllStandardOutput()).startsWith(printedStart),
+             info.readAllStandardError().constData());
+    QVERIFY(!QFile::exists(handOff(QStringLiteral("param.txt"))));
 }
 
 VELLAMOR_TEST_MAIN(TestSingleInstance)

@@ -1,4 +1,4 @@
-#include "fixturedirectory.h"
+#include "biblefixture.h"
 #include "startup.h"
 #include "testmain.h"
 
@@ -12,6 +12,7 @@ private Q_SLOTS:
     void handOffLinesAreAppended();
     void unwritableHandOffFileIsReported();
     void oneRunningCopyPerHandOffFile();
+    void missingTablesAreNamedWithTheirRemedy();
 };
 
 void TestStartup::handOffLinesAreAppended()
@@ -41,6 +42,19 @@ void TestStartup::oneRunningCopyPerHandOffFile()
     FixtureDirectory second;
     QCOMPARE(instanceLockPath(first.programDirectory()), instanceLockPath(ProgramDirectory(first.path() + "/.")));
     QVERIFY(instanceLockPath(first.programDirectory()) != instanceLockPath(second.programDirectory()));
+}
+
+void TestStartup::missingTablesAreNamedWithTheirRemedy()
+{
+    BibleFixture dir;
+    QCOMPARE(missingDataMessage(dir.programDirectory()), QString());
+    QFile::remove(dir.filePath(QStringLiteral("kjvbible.db")));
+    QFile::remove(dir.filePath(QStringLiteral("Chapters.db")));
+    QCOMPARE(missingDataMessage(dir.programDirectory()),
+             QStringLiteral("kjvbible.db is missing from %1. Reinstall Vellamor, or run \"vellamor-databuilder all "
+                            "%1\".\nChapters.db is missing from %1. Reinstall Vellamor, or run \"vellamor-databuilder "
+                            "all %1\".")
+                 .arg(dir.path()));
 }
 
 VELLAMOR_TEST_MAIN(TestStartup)

@@ -1,5 +1,6 @@
 #include "biblefixture.h"
 #include "dataerror.h"
+#include "keptwindow.h"
 #include "richtextview.h"
 #include "table.h"
 #include "testmain.h"
@@ -10,9 +11,11 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -271,7 +274,8 @@ void TestTFormMain::placementNeedsTheSameResolution_data()
     QTest::addColumn<QRect>("geometry");
 
     QTest::newRow("same resolution: stored bounds") << 0 << QRect(100, 90, 700, 500);
-    QTest::newRow("other resolution: first-run bounds") << 24 << QRect(251, 132, 640, 374);
+    QTest::newRow("other resolution: first-run bounds, on the screen")
+        << 24 << fittedOnScreen(QRect(251, 132, 640, 374), QGuiApplication::primaryScreen()->availableGeometry());
 }
 
 void TestTFormMain::placementNeedsTheSameResolution()

@@ -25,6 +25,8 @@ private Q_SLOTS:
     void handEditedValuesWithCommasAreReadWhole();
     void systemColourIsSavedBackAsItself();
     void negativeFormVersionStopsTheRestore();
+    void placementFittedOnScreen_data();
+    void placementFittedOnScreen();
 
 private:
     static std::unique_ptr<QSettings> raw();
@@ -203,6 +205,25 @@ void TestSettingsStore::negativeFormVersionStopsTheRestore()
     raw()->setValue(QStringLiteral("FormVersion"), QStringLiteral("0"));
     restoreKeptWindow(window, speedBar, kept);
     QCOMPARE(kept.viewer, QStringLiteral("/usr/bin/firefox"));
+}
+
+void TestSettingsStore::placementFittedOnScreen_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("fitted");
+
+    const QRect first(251, 132, 640, 374);
+    QTest::newRow("fits: kept") << QRect(0, 0, 1280, 1024) << first;
+    QTest::newRow("scale factor 2 on 1280 x 1024: moved left") << QRect(0, 0, 640, 512) << QRect(0, 132, 640, 374);
+    QTest::newRow("small screen: shrunk and moved") << QRect(0, 0, 600, 300) << QRect(0, 0, 600, 300);
+    QTest::newRow("screen to the right of another") << QRect(1920, 0, 800, 600) << QRect(1920, 132, 640, 374);
+}
+
+void TestSettingsStore::placementFittedOnScreen()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QRect, fitted);
+    QCOMPARE(fittedOnScreen(QRect(251, 132, 640, 374), screen), fitted);
 }
 
 VELLAMOR_TEST_MAIN(TestSettingsStore)

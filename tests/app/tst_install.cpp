@@ -1,0 +1,110 @@
+// cmake --install of the build into a temporary prefix: a working program and
+// what a desktop needs to list it, validated where the validators are installed.
+
+#include "testmain.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+class TestInstall : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void filesInPlace_data();
+    void filesInPlace();
+    void installedProgramRuns();
+    void desktopFilesValidate_data();
+    void desktopFilesValidate();
+
+private:
+    static int run(const QString& program, const QStringList& arguments, QString* output = nullptr);
+    QString installed(const QString& path) const { return m_prefix.filePath(path); }
+
+    QTemporaryDir m_prefix;
+};
+
+int TestInstall::run(const QString& program, const QStringList& arguments, QString* output)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000))
+        return -1;
+    if (output)
+        *output = QString::fromLocal8Bit(process.readAll());
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+void TestInstall::initTestCase()
+{
+    QString output;
+    QCOMPARE(run(QStringLiteral(CMAKE_COMMAND),
+                 {QStringLiteral("--install"), QStringLiteral(BUILD_DIR), QStringLiteral("--prefix"), m_prefix.path()},
+                 &output),
+             0);
+}
+
+void TestInstall::filesInPlace_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const char* path :
+         {"lib/vellamor/vellamor", "lib/vellamor/kjvbible.db", "lib/vellamor/Chapters.db", "lib/vellamor/Verses.db",
+          "lib/vellamor/ebd.db", "lib/vellamor/settings.db", "lib/vellamor/mhc/Gen.htm", "lib/vellamor/help/index.htm",
+          "lib/vellamor/jfb/getjfb.htm", "lib/vellamor/MHCW/GETMHCW.HTM", "bin/vellamor-databuilder",
+          "share/applications/example.vellamor.Vellamor.desktop",
+          "share/metainfo/example.vellamor.Vellamor.metainfo.xml",
+          "share/icons/hicolor/scalable/apps/example.vellamor.Vellamor.svg",
+          "share/icons/hicolor/16x16/apps/example.vellamor.Vellamor.png",
+          "share/icons/hicolor/48x48/apps/example.vellamor.Vellamor.png",
+          "share/icons/hicolor/256x256/apps/example.vellamor.Vellamor.png", "share/man/man1/vellamor.1"})
+        QTest::newRow(path) << QString::fromLatin1(path);
+}
+
+void TestInstall::filesInPlace()
+{
+    QFETCH(QString, path);
+    QVERIFY2(QFileInfo::exists(installed(path)), qPrintable(path));
+}
+
+// Through the link in bin, so that the program finds its data in lib/vellamor.
+void TestInstall::installedProgramRuns()
+{
+    const QFileInfo link(installed(QStringLiteral("bin/vellamor")));
+    QVERIFY(link.isSymLink());
+    QCOMPARE(link.canonicalFilePath(),
+             QFileInfo(installed(QStringLiteral("lib/vellamor/vellamor"))).canonicalFilePath());
+    QString output;
+    QCOMPARE(run(link.filePath(), {QStringLiteral("--version")}, &output), 0);
+    QCOMPARE(output, QStringLiteral("Vellamor 2.01\n"));
+}
+
+void TestInstall::desktopFilesValidate_data()
+{
+    QTest::addColumn<QString>("validator");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("desktop entry") << QStringLiteral("desktop-file-validate")
+                                   << QStringList{installed(
+                                          QStringLiteral("share/applications/example.vellamor.Vellamor.desktop"))};
+    QTest::newRow("AppStream metainfo") << QStringLiteral("appstreamcli")
+                                        << QStringList{QStringLiteral("validate"), QStringLiteral("--no-net"),
+                                                       installed(QStringLiteral(
+                                                           "share/metainfo/example.vellamor.Vellamor.metainfo.xml"))};
+}
+
+void TestInstall::desktopFilesValidate()
+{
+    QFETCH(QString, validator);
+    QFETCH(QStringList, arguments);
+    const QString program = QStandardPaths::findExecutable(validator);
+    if (program.isEmpty())
+        QSKIP("the validator is not installed");
+    QString output;
+    QVERIFY2(run(program, arguments, &output) == 0, qPrintable(output));
+}
+
+VELLAMOR_TEST_MAIN(TestInstall)
+#include "tst_install.moc"

@@ -1,8 +1,20 @@
 #include "handoffpoll.h"
 
+#include "dataerror.h"
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QTextStream>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 std::unique_ptr<QLockFile> handOffLock(const ProgramDirectory& directory)
 {
@@ -11,6 +23,58 @@ std::unique_ptr<QLockFile> handOffLock(const ProgramDirectory& directory)
     return lock;
 }
 
+namespace {
+
+[[noreturn]] void refuse(const QFile& file, const QString& why)
+{
+    throw DataError(QStringLiteral("The hand-off file %1 %2; it was left alone.")
+                        .arg(QDir::toNativeSeparators(file.fileName()), why));
+}
+
+} // namespace
+
+#ifdef Q_OS_UNIX
+
+void openHandOffFile(QFile& file, QIODevice::OpenMode mode)
+{
+    const bool append = mode & QIODevice::Append;
+    const int flags = (append ? O_WRONLY | O_APPEND | O_CREAT : O_RDONLY) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    const int handle = ::open(QFile::encodeName(file.fileName()).constData(), flags, 0644);
+    if (handle < 0) {
+        if (errno == ELOOP)
+            refuse(file, QStringLiteral("is a symbolic link"));
+        throw DataError(QStringLiteral("Cannot open %1: %2")
+                            .arg(QDir::toNativeSeparators(file.fileName()), QString::fromLocal8Bit(strerror(errno))));
+    }
+    struct stat status {};
+    if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(handle);
+        refuse(file, QStringLiteral("is not a regular file"));
+    }
+    if (!file.open(handle, mode, QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
+        throw DataError(
+            QStringLiteral("Cannot open %1: %2").arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+    }
+}
+
+#else
+
+void openHandOffFile(QFile& file, QIODevice::OpenMode mode)
+{
+    const QFileInfo info(file.fileName());
+    if (info.isSymLink())
+        refuse(file, QStringLiteral("is a symbolic link"));
+    if (info.exists() && !info.isFile())
+        refuse(file, QStringLiteral("is not a regular file"));
+    if (!file.open(mode)) {
+        throw DataError(
+            QStringLiteral("Cannot open %1: %2").arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+    }
+}
+
+#endif
+
 HandOffPoll::HandOffPoll(const ProgramDirectory& directory)
     : m_directory(directory)
 {}
@@ -18,7 +82,8 @@ HandOffPoll::HandOffPoll(const ProgramDirectory& directory)
 QStringList HandOffPoll::takeLines() const
 {
     const QString handOff = m_directory.resolve(QStringLiteral("param.txt"));
-    if (!QFile::exists(handOff))
+    const QFileInfo found(handOff);
+    if (!found.exists() && !found.isSymLink())
         return {};
     const std::unique_ptr<QLockFile> lock = handOffLock(m_directory);
     if (!lock->tryLock(0))
@@ -28,8 +93,7 @@ QStringList HandOffPoll::takeLines() const
     if (!QFile::rename(handOff, taken))
         return {};
     QFile file(taken);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
+    openHandOffFile(file, QIODevice::ReadOnly | QIODevice::Text);
     QTextStream stream(&file);
     stream.setEncoding(QStringConverter::System);
     QStringList lines;

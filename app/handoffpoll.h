@@ -2,10 +2,12 @@
 
 #include "programdirectory.h"
 
+#include <QIODevice>
 #include <QStringList>
 
 #include <memory>
 
+class QFile;
 class QLockFile;
 
 // The running copy's side of the hand-off: the lines that second starts wrote to
@@ -18,6 +20,12 @@ class QLockFile;
 // taken over.
 std::unique_ptr<QLockFile> handOffLock(const ProgramDirectory& directory);
 
+// Opens a hand-off file to read it, or to append to it (made when missing), never
+// through a symbolic link and only when it is a regular file: whoever can make
+// the link must not steer the program's writes or reads elsewhere. Raises
+// DataError, naming the file, otherwise.
+void openHandOffFile(QFile& file, QIODevice::OpenMode mode);
+
 class HandOffPoll {
 public:
     explicit HandOffPoll(const ProgramDirectory& directory);
@@ -25,7 +33,8 @@ public:
     // The lines written since the last call, in the system's 8-bit encoding. None
     // when there is no file, or when it cannot be taken over: then it stays for
     // the next call, and an older taken-over file is never read twice. A second
-    // start still writing its line leaves the file to the next call too.
+    // start still writing its line leaves the file to the next call too. A file
+    // that is not a regular one is taken over but not read: DataError says so.
     QStringList takeLines() const;
 
 private:

@@ -26,7 +26,13 @@ bool appendHandOffLine(const ProgramDirectory& directory, const QString& line, P
     QFile file(directory.resolve(QStringLiteral("param.txt")));
     QStringEncoder encoder(QStringConverter::System);
     const QByteArray bytes = encoder.encode(line + QStringLiteral("\r\n"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(bytes) != bytes.size() || !file.flush()) {
+    try {
+        openHandOffFile(file, QIODevice::WriteOnly | QIODevice::Append);
+    } catch (const DataError& error) {
+        prompt.error(nullptr, error.message());
+        return false;
+    }
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         prompt.error(nullptr, QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString()));
         return false;
     }

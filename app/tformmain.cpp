@@ -477,6 +477,7 @@ void TFormMain::showEvent(QShowEvent* event)
 
 void TFormMain::closeEvent(QCloseEvent* event)
 {
+    m_handedOver.clear(); // the rest of a long hand-off file goes with the program
     if (m_settingsRestored)
         saveKeptWindow(*this, *SpeedBar1, m_context.settings());
     FormClose();
@@ -497,12 +498,31 @@ void TFormMain::FormClose()
     }
 }
 
+// The passages of the file open one by one, the event loop running between them:
+// a long file neither freezes the program nor keeps it from closing. Each book
+// name is looked up once per file, however often the file names it.
 void TFormMain::TimerParameterFileTimer()
 {
-    HandOffParser parser([this](const QString& abbreviation) { return bookOfAbbreviation(abbreviation); },
-                         [this](const VerseRef& passage) { OpenReaderAt(passage); });
-    for (const QString& line : m_handOff.takeLines())
+    QHash<QString, int> books;
+    const auto lookUp = [this, &books](const QString& abbreviation) {
+        const auto known = books.constFind(abbreviation);
+        return known != books.cend() ? *known : *books.insert(abbreviation, bookOfAbbreviation(abbreviation));
+    };
+    HandOffParser parser(lookUp, [this](const VerseRef& passage) { m_handedOver.enqueue(passage); });
+    const QStringList lines = m_handOff.takeLines();
+    if (!lines.isEmpty())
+        QTimer::singleShot(0, this, m_context.guarded(this, &TFormMain::openNextHandedOver));
+    for (const QString& line : lines)
         parser.parseLine(line);
+}
+
+void TFormMain::openNextHandedOver()
+{
+    if (m_handedOver.isEmpty())
+        return;
+    OpenReaderAt(m_handedOver.dequeue());
+    if (!m_handedOver.isEmpty())
+        QTimer::singleShot(0, this, m_context.guarded(this, &TFormMain::openNextHandedOver));
 }
 
 int TFormMain::bookOfAbbreviation(const QString& abbreviation)

@@ -7,6 +7,7 @@
 #include "windowcontext.h"
 
 #include <QMainWindow>
+#include <QQueue>
 
 class Prompt;
 class QAction;
@@ -92,6 +93,7 @@ private:
     void SaveandCloseBooks();
     void FormClose();
     int bookOfAbbreviation(const QString& abbreviation);
+    void openNextHandedOver();
 
     WindowContext m_context;
     // Where the saved window list and the hand-off file are kept.
@@ -102,6 +104,8 @@ private:
     // Where the open-book timer opens the reader a search window asked for.
     VerseRef PendingRef{defaultVersion(), 1, 1, 1};
     bool OpenBookRequested = false;
+    // The passages of a hand-off file still to open.
+    QQueue<VerseRef> m_handedOver;
 
     QMdiArea* m_mdiArea = nullptr;
     QTimer* TimerStartup = nullptr;

@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 
+#include <cstdio>
+
 namespace {
 
 QString askForFile(QWidget* parent, const FileRequest& request, QFileDialog::AcceptMode mode)
@@ -25,14 +27,22 @@ QString askForFile(QWidget* parent, const FileRequest& request, QFileDialog::Acc
 
 } // namespace
 
-void QtPrompt::information(QWidget* parent, const QString& text)
+QString visibleText(const QString& text)
 {
-    QMessageBox::information(parent, Application::title(), text, QMessageBox::Ok);
+    return QString(text).replace(QChar(0), QChar(0x2400));
 }
 
+void QtPrompt::information(QWidget* parent, const QString& text)
+{
+    QMessageBox::information(parent, Application::title(), visibleText(text), QMessageBox::Ok);
+}
+
+// Also told on the standard error stream, for whoever started the program from a terminal.
 void QtPrompt::error(QWidget* parent, const QString& text)
 {
-    QMessageBox::critical(parent, Application::title(), text, QMessageBox::Ok);
+    const QString shown = visibleText(text);
+    fprintf(stderr, "Vellamor: %s\n", qUtf8Printable(shown));
+    QMessageBox::critical(parent, Application::title(), shown, QMessageBox::Ok);
 }
 
 QString QtPrompt::saveFileName(QWidget* parent, const FileRequest& request)

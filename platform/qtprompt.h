@@ -2,6 +2,10 @@
 
 #include "prompt.h"
 
+// Text as a message box shows it whole: a NUL character, which would end the
+// text there, is shown as the symbol for NUL.
+QString visibleText(const QString& text);
+
 // The prompts as the user sees them: Qt's message boxes and dialogs.
 class QtPrompt : public Prompt {
 public:

@@ -76,7 +76,11 @@ void logSwallowed(const char* step, const DataError& error)
 TFormBook* TFormBook::open(WindowContext& context, QMdiArea& area, const VerseRef& passage)
 {
     auto* book = new TFormBook(context);
-    showChildWindow(area, book, QSize(591, 416), ChildPlacement::Default);
+    QMdiSubWindow* window = showChildWindow(area, book, QSize(591, 416), ChildPlacement::Default);
+    // The caret tracker ticks for the active reader only: a thousand open readers cost no more than one.
+    connect(window, &QMdiSubWindow::windowStateChanged, book,
+            [book](Qt::WindowStates, Qt::WindowStates now) { book->trackCaret(now.testFlag(Qt::WindowActive)); });
+    book->trackCaret(area.activeSubWindow() == window);
     book->FormCreate(passage);
     book->RxRichEdit1->setFocus();
     return book;
@@ -113,7 +117,6 @@ TFormBook::TFormBook(WindowContext& context)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(200);
     connect(Timer1, &QTimer::timeout, this, &TFormBook::Timer1Timer);
-    Timer1->start();
     openTables();
 }
 
@@ -515,6 +518,16 @@ void TFormBook::RxRichEdit1KeyDown(int key)
         RxSpeedButtonNextClick();
     else if ((key == Qt::Key_Up || key == Qt::Key_PageUp) && caretLine == 0)
         RxSpeedButtonPrevClick();
+}
+
+void TFormBook::trackCaret(bool active)
+{
+    if (!active) {
+        Timer1->stop();
+    } else if (!Timer1->isActive()) {
+        Timer1->start();
+        Timer1Timer();
+    }
 }
 
 // The caret follows the scrolling while nothing is selected, and the verse list

@@ -56,6 +56,7 @@ protected:
 private:
     explicit TFormBook(WindowContext& context);
 
+    void trackCaret(bool active);
     void createPanelTop();
     void createToolbar();
     SpeedButton* addToolButton(const QString& name, const QString& caption, const QString& hint, const QIcon& picture,

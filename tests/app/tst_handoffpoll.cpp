@@ -1,3 +1,4 @@
+#include "dataerror.h"
 #include "fixturedirectory.h"
 #include "handoffpoll.h"
 #include "testmain.h"
@@ -6,6 +7,8 @@
 #include <QFile>
 #include <QLockFile>
 
+#include <sys/stat.h>
+
 class TestHandOffPoll : public QObject {
     Q_OBJECT
 
@@ -13,6 +16,8 @@ private Q_SLOTS:
     void linesAreTakenOnce();
     void failedTakeOverNeverReadsTwice();
     void lineBeingWrittenWaitsForTheNextPoll();
+    void onlyARegularFileIsRead_data();
+    void onlyARegularFileIsRead();
 };
 
 void TestHandOffPoll::linesAreTakenOnce()
@@ -61,6 +66,32 @@ void TestHandOffPoll::lineBeingWrittenWaitsForTheNextPoll()
     file.close();
     writer->unlock();
     QCOMPARE(poll.takeLines(), (QStringList{QStringLiteral("kjv|Ruth+1:2"), QStringLiteral("kjv|John+3:16")}));
+}
+
+void TestHandOffPoll::onlyARegularFileIsRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a link to another file") << QStringLiteral("link");
+    QTest::newRow("a named pipe, which would block a read") << QStringLiteral("pipe");
+}
+
+// Taken over, so that it is not met again at every poll, but never read.
+void TestHandOffPoll::onlyARegularFileIsRead()
+{
+    QFETCH(QString, kind);
+    FixtureDirectory dir;
+    const QString handOff = dir.filePath(QStringLiteral("param.txt"));
+    if (kind == QLatin1String("link")) {
+        dir.writeFile(QStringLiteral("secret.txt"), "kjv|John+3:16\r\n");
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("secret.txt")), handOff));
+    } else {
+        QVERIFY(mkfifo(QFile::encodeName(handOff).constData(), 0600) == 0);
+    }
+    HandOffPoll poll(dir.programDirectory());
+    QVERIFY_THROWS_EXCEPTION(DataError, poll.takeLines());
+    QVERIFY(poll.takeLines().isEmpty());
+    if (kind == QLatin1String("link"))
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("secret.txt"))));
 }
 
 VELLAMOR_TEST_MAIN(TestHandOffPoll)

@@ -12,6 +12,7 @@ private Q_SLOTS:
     void handOffLinesAreAppended();
     void unwritableHandOffFileIsReported();
     void oneRunningCopyPerHandOffFile();
+    void linkedHandOffFileIsRefused();
     void missingTablesAreNamedWithTheirRemedy();
 };
 
@@ -33,7 +34,22 @@ void TestStartup::unwritableHandOffFileIsReported()
     QVERIFY(!appendHandOffLine(dir.programDirectory(), QStringLiteral("kjv|John+3:16"), scriptedPrompt()));
     const QStringList errors = scriptedPrompt().messages(ScriptedPrompt::Kind::Error);
     QCOMPARE(errors.size(), 1);
-    QVERIFY(errors.first().startsWith(QStringLiteral("Cannot write ")));
+    QVERIFY(errors.first().contains(dir.filePath(QStringLiteral("param.txt"))));
+}
+
+// A hand-off file that is a link writes nowhere else: the line is refused.
+void TestStartup::linkedHandOffFileIsRefused()
+{
+    FixtureDirectory dir;
+    dir.writeFile(QStringLiteral("secret.txt"), "keep me\n");
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("secret.txt")), dir.filePath(QStringLiteral("param.txt"))));
+    QVERIFY(!appendHandOffLine(dir.programDirectory(), QStringLiteral("kjv|John+3:16"), scriptedPrompt()));
+    QCOMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Error),
+             QStringList{QStringLiteral("The hand-off file %1 is a symbolic link; it was left alone.")
+                             .arg(dir.filePath(QStringLiteral("param.txt")))});
+    QFile secret(dir.filePath(QStringLiteral("secret.txt")));
+    QVERIFY(secret.open(QIODevice::ReadOnly));
+    QCOMPARE(secret.readAll(), QByteArray("keep me\n"));
 }
 
 void TestStartup::oneRunningCopyPerHandOffFile()

@@ -38,6 +38,7 @@ private Q_SLOTS:
     void handOffOpensEveryPassage();
     void badIntegerDropsTheRestOfTheFile();
     void pollGoesOnWhileAnErrorIsShown();
+    void longHandOffFileLetsTheProgramClose();
     void keptSettingsSurviveARestart();
     void confirmedOptionsReopenTheReaders();
     void placementNeedsTheSameResolution_data();
@@ -194,12 +195,13 @@ void TestTFormMain::handOffOpensEveryPassage()
     auto main = startMain();
     writeHandOff("kjv|John+3:16,18\r\nRuth+2:\r\n");
     main->TimerParameterFileTimer();
-    QCOMPARE(captions(*main),
-             (QStringList{QStringLiteral("Passage: John 3:16 kjv"), QStringLiteral("Passage: John 3:18 kjv"),
-                          QStringLiteral("Passage: Ruth 2:18 kjv")}));
+    QTRY_COMPARE(captions(*main),
+                 (QStringList{QStringLiteral("Passage: John 3:16 kjv"), QStringLiteral("Passage: John 3:18 kjv"),
+                              QStringLiteral("Passage: Ruth 2:18 kjv")}));
     QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("param.txt"))));
     QVERIFY(QFile::exists(m_dir->filePath(QStringLiteral("~param.txt"))));
     main->TimerParameterFileTimer();
+    QTest::qWait(50);
     QCOMPARE(readers(*main).size(), 3);
 }
 
@@ -213,8 +215,9 @@ void TestTFormMain::badIntegerDropsTheRestOfTheFile()
     } catch (const DataError& error) {
         QCOMPARE(error.message(), QStringLiteral("'x' is not a valid integer value"));
     }
-    QCOMPARE(captions(*main), QStringList{QStringLiteral("Passage: John 3:16 kjv")});
+    QTRY_COMPARE(captions(*main), QStringList{QStringLiteral("Passage: John 3:16 kjv")});
     main->TimerParameterFileTimer();
+    QTest::qWait(50);
     QCOMPARE(readers(*main).size(), 1);
 }
 
@@ -244,6 +247,28 @@ void TestTFormMain::pollGoesOnWhileAnErrorIsShown()
                  QStringList{QStringLiteral("'x' is not a valid integer value")});
     QVERIFY(openedMeanwhile);
     QCOMPARE(captions(main), QStringList{QStringLiteral("Passage: Ruth 2:5 kjv")});
+}
+
+void TestTFormMain::longHandOffFileLetsTheProgramClose()
+{
+    auto main = startMain();
+    QByteArray passages = "kjv|Ruth+1:";
+    for (int verse = 1; verse <= 500; ++verse)
+        passages += QByteArray::number(verse % 22 + 1) + ',';
+    writeHandOff(passages + "1\r\n");
+    main->TimerParameterFileTimer();
+    QTRY_VERIFY(readers(*main).size() >= 3); // opening, one by one, while events are handled
+    QVERIFY(main->close());
+    QTest::qWait(100);
+    QVERIFY(readers(*main).isEmpty()); // the rest of the file went with the window
+    main.reset();
+    Table saved(m_dir->programDirectory());
+    saved.setTableName(QStringLiteral("settings.db"));
+    saved.open();
+    int kept = 0;
+    for (saved.first(); !saved.eof(); saved.next())
+        ++kept;
+    QVERIFY2(kept >= 3 && kept < 501, qPrintable(QString::number(kept)));
 }
 
 void TestTFormMain::keptSettingsSurviveARestart()

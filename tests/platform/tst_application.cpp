@@ -1,4 +1,5 @@
 #include "dataerror.h"
+#include "qtprompt.h"
 #include "testmain.h"
 
 #include <QPushButton>
@@ -11,6 +12,7 @@ private Q_SLOTS:
     void init() { scriptedPrompt().clear(); }
     void uncaughtErrorInTimerIsShownAndLoopGoesOn();
     void uncaughtErrorInHandlerStopsOnlyThatAction();
+    void messageWithANulIsShownWhole();
 };
 
 void TestApplication::uncaughtErrorInTimerIsShownAndLoopGoesOn()
@@ -45,6 +47,12 @@ void TestApplication::uncaughtErrorInHandlerStopsOnlyThatAction()
     QTest::mouseClick(&button, Qt::LeftButton);
     QCOMPARE(clicks, 2);
     QCOMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Error).size(), 1);
+}
+
+void TestApplication::messageWithANulIsShownWhole()
+{
+    const QString message = QStringLiteral("'x") + QChar(0) + QStringLiteral("y' is not a valid integer value");
+    QCOMPARE(visibleText(message), QStringLiteral("'x\u2400y' is not a valid integer value"));
 }
 
 VELLAMOR_TEST_MAIN(TestApplication)

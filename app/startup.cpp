@@ -6,6 +6,7 @@
 #include "mainpictures.h"
 #include "programdirectory.h"
 #include "prompt.h"
+#include "tablecheck.h"
 #include "tformmain.h"
 
 #include <QCryptographicHash>
@@ -80,14 +81,16 @@ std::optional<QString> informationRequested(const QStringList& arguments)
 
 QString missingDataMessage(const ProgramDirectory& directory)
 {
+    const QString where = QDir::toNativeSeparators(directory.path());
     QStringList messages;
     for (const QString& table :
          {QStringLiteral("kjvbible.db"), QStringLiteral("Chapters.db"), QStringLiteral("Verses.db")}) {
-        if (!directory.exists(table)) {
-            messages << QStringLiteral("%1 is missing from %2. Reinstall Vellamor, or run "
-                                       "\"vellamor-databuilder all %2\".")
-                            .arg(table, QDir::toNativeSeparators(directory.path()));
-        }
+        const QString problem = tableFileProblem(directory.resolve(table));
+        if (problem.isEmpty())
+            continue;
+        const QString place = problem == QLatin1String("is missing") ? QStringLiteral("from") : QStringLiteral("in");
+        messages << QStringLiteral("%1 %2 %3 %4. Reinstall Vellamor, or run \"vellamor-databuilder all %4\".")
+                        .arg(table, problem, place, where);
     }
     return messages.join(QLatin1Char('\n'));
 }
@@ -120,6 +123,7 @@ int runVellamor(Application& app, const ProgramDirectory& directory, const QStri
     try {
         TFormMain window(directory, app.prompt());
         window.show();
+        app.closeWindowsOnTermination();
         return app.exec();
     } catch (const DataError& error) {
         app.prompt().error(nullptr, error.message());

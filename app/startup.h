@@ -22,8 +22,8 @@ QString instanceLockPath(const ProgramDirectory& handOffDirectory);
 // first argument is a passage.
 std::optional<QString> informationRequested(const QStringList& arguments);
 
-// The tables without which no window can open, each missing one said with where
-// it was looked for and how to make it; empty when all are there.
+// The tables without which no window can open, each one missing or damaged said
+// with where it was looked for and how to make it; empty when all are whole.
 QString missingDataMessage(const ProgramDirectory& directory);
 
 // The command line as it was given, in the system's 8-bit encoding.

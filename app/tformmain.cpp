@@ -443,7 +443,12 @@ void TFormMain::restoreSavedWindows()
         OpenReaderAt({defaultVersion(), 1, 1, 1});
         return;
     }
-    m_savedWindows.read([this](const VerseRef& passage) { OpenReaderAt(passage); });
+    try {
+        m_savedWindows.read([this](const VerseRef& passage) { OpenReaderAt(passage); });
+    } catch (const DataError& error) {
+        throw DataError(QStringLiteral("The saved windows cannot be read from %1: %2")
+                            .arg(QDir::toNativeSeparators(m_savedWindows.path()), error.message()));
+    }
 }
 
 void TFormMain::SaveandCloseBooks()

@@ -23,6 +23,11 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
+    // A request to end from outside (SIGTERM when the session ends, SIGINT from
+    // a terminal) closes the windows as the user would, so that what they keep
+    // on closing is kept.
+    void closeWindowsOnTermination();
+
 private:
     std::unique_ptr<Prompt> m_prompt;
 };

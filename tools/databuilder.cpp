@@ -7,6 +7,7 @@
 #include "textcleanup.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
@@ -84,6 +85,15 @@ QString wholeBiblePage(int book, int chapter)
     return wholeBibleStem(book) + QStringLiteral("%1.htm").arg(chapter, 3, 10, QLatin1Char('0'));
 }
 
+// The dictionary's pages that its table no longer names.
+void removeUnnamedPages(const QDir& pages, const QSet<QString>& named)
+{
+    for (const QString& name : pages.entryList({QStringLiteral("*.htm")}, QDir::Files)) {
+        if (!named.contains(QFileInfo(name).completeBaseName()))
+            QFile::remove(pages.filePath(name));
+    }
+}
+
 const QString JfbDir = QStringLiteral("jfb");
 const QString WholeBibleDir = QStringLiteral("MHCW");
 
@@ -96,6 +106,7 @@ DataBuilder::DataBuilder(SwordLibrary& library, const QString& programDirectory)
     Q_INIT_RESOURCE(pages);
     if (!QDir().mkpath(m_dir.path()))
         throw BuildError(QStringLiteral("Cannot create %1").arg(m_dir.path()));
+    removeStaleStaging(m_dir);
 }
 
 bool DataBuilder::isValidVersionCode(const QString& code)
@@ -296,8 +307,13 @@ void DataBuilder::writeDictionary(const QString& module)
         table.append({key, link});
     });
     table.execute(QStringLiteral("CREATE INDEX IDX_Word ON \"%1\" (Word)"));
+    // The table and its pages change over together: the new pages come in with
+    // the earlier ones that the earlier table names, then the new table, and only
+    // then do the pages that nothing names any more go.
+    staged.keepEarlierFiles();
     staged.commit();
     table.commit();
+    removeUnnamedPages(QDir(m_dir.filePath(QStringLiteral("ebd"))), taken);
     progress(QStringLiteral("ebd.db, ebd/: %1 articles from %2").arg(number(int(taken.size())), module));
 }
 

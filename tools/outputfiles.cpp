@@ -9,6 +9,10 @@
 
 #include <cstdio>
 
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#endif
+
 namespace {
 
 void replaceFile(const QString& from, const QString& to)
@@ -98,8 +102,21 @@ StagedDirectory::~StagedDirectory()
         removeRecursively(m_stagingPath);
 }
 
+// Where the system can swap two names in one step, the old folder and the new
+// one change places at once: there is no moment without the folder. Elsewhere
+// the old one steps aside first.
 void StagedDirectory::commit()
 {
+    const QByteArray staging = QFile::encodeName(m_stagingPath);
+    const QByteArray final = QFile::encodeName(m_path);
+#ifdef RENAME_EXCHANGE
+    if (QFileInfo(m_path).isDir() &&
+        renameat2(AT_FDCWD, staging.constData(), AT_FDCWD, final.constData(), RENAME_EXCHANGE) == 0) {
+        removeRecursively(m_stagingPath); // now the old folder
+        m_committed = true;
+        return;
+    }
+#endif
     const QString old = m_path + QStringLiteral(".old");
     removeRecursively(old);
     if (QFileInfo::exists(m_path))
@@ -107,6 +124,24 @@ void StagedDirectory::commit()
     replaceFile(m_stagingPath, m_path);
     removeRecursively(old);
     m_committed = true;
+}
+
+void StagedDirectory::keepEarlierFiles()
+{
+    const QDir earlier(m_path);
+    const QDir staged(m_stagingPath);
+    for (const QString& name : earlier.entryList(QDir::Files)) {
+        if (!staged.exists(name))
+            QFile::copy(earlier.filePath(name), staged.filePath(name));
+    }
+}
+
+void removeStaleStaging(const QDir& directory)
+{
+    for (const QString& name : directory.entryList({QStringLiteral("*.part"), QStringLiteral("*.old")},
+                                                   QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        removeRecursively(directory.filePath(name));
+    }
 }
 
 void writeTextFile(const QString& path, const QString& text)

@@ -49,6 +49,9 @@ public:
     StagedDirectory& operator=(const StagedDirectory&) = delete;
 
     QDir dir() const { return QDir(m_stagingPath); }
+    // Copies into the new folder the files of the earlier one that it lacks, so
+    // that whatever still names them finds them until it is replaced too.
+    void keepEarlierFiles();
     void commit();
 
 private:
@@ -56,6 +59,10 @@ private:
     QString m_stagingPath;
     bool m_committed = false;
 };
+
+// Removes what earlier runs, stopped half-way, left under the staging names
+// (".part", ".old") in the directory.
+void removeStaleStaging(const QDir& directory);
 
 // Writes a UTF-8 text file that appears only when completely written.
 void writeTextFile(const QString& path, const QString& text);

@@ -21,7 +21,7 @@ public:
     {
         ScriptedPrompt::error(parent, text);
         const int seen = m_ticks;
-        QTest::qWaitFor([&] { return m_ticks >= seen + 3; }, 1000);
+        (void)QTest::qWaitFor([&] { return m_ticks >= seen + 3; }, 1000); // the count below tells
         ticksWhileOpen = m_ticks - seen;
     }
 

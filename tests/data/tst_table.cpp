@@ -1,6 +1,7 @@
 #include "dataerror.h"
 #include "fixturedirectory.h"
 #include "query.h"
+#include "tablecheck.h"
 #include "table.h"
 #include "tablerewrite.h"
 #include "testmain.h"
@@ -33,6 +34,8 @@ private Q_SLOTS:
     void failuresRaiseDataError();
     void tableNameOnlyWhileClosed();
     void damagedFileRaisesTheEngineErrorWhileReading();
+    void tableFileProblemsAtAGlance_data();
+    void tableFileProblemsAtAGlance();
 
     void rewriteReplacesRows();
     void rewriteFailingMidwayKeepsOldRows();
@@ -311,6 +314,42 @@ void TestTable::damagedFileRaisesTheEngineErrorWhileReading()
     table.setTableName(QStringLiteral("damagedbible.db"));
     table.setReadOnly(true);
     QVERIFY_THROWS_EXCEPTION(DataError, table.open(); table.setFilter(QStringLiteral("[book] = 1")); readAll(table));
+}
+
+void TestTable::tableFileProblemsAtAGlance_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("problem");
+
+    QTest::newRow("whole") << QString() << QString();
+    QTest::newRow("missing") << QStringLiteral("remove") << QStringLiteral("is missing");
+    QTest::newRow("zero bytes") << QStringLiteral("empty") << QStringLiteral("is empty");
+    QTest::newRow("text, not a table") << QStringLiteral("text") << QStringLiteral("is not a table file");
+    QTest::newRow("cut short") << QStringLiteral("truncate") << QStringLiteral("is cut short");
+}
+
+void TestTable::tableFileProblemsAtAGlance()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, problem);
+
+    FixtureDirectory dir;
+    QList<QVariantList> rows;
+    for (int verse = 1; verse <= 500; ++verse)
+        rows.append({1, 1, verse, QStringLiteral("words ").repeated(20)});
+    dir.createTable(QStringLiteral("kjvbible.db"),
+                    QStringLiteral("Book INTEGER, Chapter INTEGER, Verse INTEGER, \"Scripture Text\" TEXT"), rows);
+    const QString path = dir.filePath(QStringLiteral("kjvbible.db"));
+    QFile file(path);
+    if (damage == QLatin1String("remove"))
+        QVERIFY(file.remove());
+    else if (damage == QLatin1String("empty"))
+        QVERIFY(file.resize(0));
+    else if (damage == QLatin1String("truncate"))
+        QVERIFY(file.resize(file.size() / 2));
+    else if (damage == QLatin1String("text"))
+        dir.writeFile(QStringLiteral("kjvbible.db"), "In the beginning\n");
+    QCOMPARE(tableFileProblem(path), problem);
 }
 
 void TestTable::rewriteReplacesRows()

@@ -1,6 +1,7 @@
 // The data builder on the real SWORD modules: the program directory the build
 // made, and the builder's own commands run into temporary directories.
 
+#include "dataerror.h"
 #include "fixturedirectory.h"
 #include "query.h"
 #include "table.h"
@@ -8,7 +9,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QThread>
 
 class TestDataBuilder : public QObject {
     Q_OBJECT
@@ -30,8 +35,11 @@ private Q_SLOTS:
     void rerunKeepsSettings();
     void badArgumentsFailCleanly_data();
     void badArgumentsFailCleanly();
+    void killedBuilderLeavesWholeFiles_data();
+    void killedBuilderLeavesWholeFiles();
 
 private:
+    static QStringList wholenessProblems(const QString& command, const QDir& dir);
     static ProgramDirectory built() { return ProgramDirectory(QStringLiteral(PROGRAM_DIR)); }
     static int count(const QString& statement);
     static QString verse(const QString& version, int book, int chapter, int verse);
@@ -363,6 +371,72 @@ void TestDataBuilder::badArgumentsFailCleanly()
     QCOMPARE(runBuilder(arguments, &errors), 1);
     QVERIFY2(errors.contains(message), qPrintable(errors));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
+}
+
+void TestDataBuilder::killedBuilderLeavesWholeFiles_data()
+{
+    QTest::addColumn<QStringList>("command");
+    QTest::newRow("a version's table") << QStringList{QStringLiteral("version"), QStringLiteral("kjv"),
+                                                      QStringLiteral("engKJV2006eb")};
+    QTest::newRow("the dictionary's table and pages") << QStringList{QStringLiteral("dictionary"),
+                                                                     QStringLiteral("Nave")};
+    QTest::newRow("a commentary's pages") << QStringList{QStringLiteral("commentary"), QStringLiteral("jfb"),
+                                                         QStringLiteral("MHCC")};
+}
+
+// What a builder killed half-way may never leave: a table that does not read
+// whole, a folder missing, a dictionary row whose page is not there.
+QStringList TestDataBuilder::wholenessProblems(const QString& command, const QDir& dir)
+{
+    QStringList problems;
+    if (command == QLatin1String("commentary")) {
+        if (!dir.exists(QStringLiteral("jfb/Gen.htm")))
+            problems << QStringLiteral("jfb/ is missing or incomplete");
+        return problems;
+    }
+    const QString table = command == QLatin1String("version") ? QStringLiteral("kjvbible.db") : QStringLiteral("ebd.db");
+    Query query{ProgramDirectory(dir.path())};
+    query.sql() << QStringLiteral("select * from %1").arg(table);
+    try {
+        query.open();
+        int rows = 0;
+        for (; !query.eof(); query.next(), ++rows) {
+            if (command == QLatin1String("dictionary") &&
+                !dir.exists(QStringLiteral("ebd/") + query.field(QStringLiteral("Link")).asText()))
+                problems << QStringLiteral("no page for ") + query.field(QStringLiteral("Word")).asText();
+        }
+        if (command == QLatin1String("version") && rows != 31102)
+            problems << QStringLiteral("%1 verses").arg(rows);
+    } catch (const DataError& error) {
+        problems << error.message();
+    }
+    return problems;
+}
+
+void TestDataBuilder::killedBuilderLeavesWholeFiles()
+{
+    QFETCH(QStringList, command);
+    QTemporaryDir dir;
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(runBuilder(command + QStringList{dir.path()}), 0);
+    const int duration = int(timer.elapsed());
+
+    for (int trial = 0; trial < 6; ++trial) {
+        QProcess builder;
+        builder.start(QStringLiteral(DATABUILDER), command + QStringList{dir.path()});
+        QVERIFY(builder.waitForStarted());
+        QThread::msleep(QRandomGenerator::global()->bounded(duration + 1));
+        builder.kill();
+        builder.waitForFinished();
+        const QStringList problems = wholenessProblems(command.first(), QDir(dir.path()));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 5).join(QStringLiteral("; "))));
+    }
+    // A run that ends takes away what the killed ones left half-made.
+    QCOMPARE(runBuilder(command + QStringList{dir.path()}), 0);
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.part"), QStringLiteral("*.old")},
+                                        QDir::AllEntries | QDir::Hidden),
+             QStringList{});
 }
 
 VELLAMOR_TEST_MAIN(TestDataBuilder)

@@ -15,6 +15,8 @@ private Q_SLOTS:
     void unfinishedTableLeavesTheOldOne();
     void unfinishedDirectoryLeavesTheOldOne();
     void committedDirectoryReplacesTheOldOne();
+    void earlierFilesStayForWhatStillNamesThem();
+    void staleStagingIsRemoved();
 
 private:
     static QStringList words(const QString& path);
@@ -86,6 +88,37 @@ void TestOutputFiles::committedDirectoryReplacesTheOldOne()
     staged.commit();
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("ebd")});
     QCOMPARE(QDir(dir.filePath(QStringLiteral("ebd"))).entryList(QDir::Files), QStringList{QStringLiteral("new.htm")});
+}
+
+// The new pages come in with the earlier ones the earlier table names: whichever
+// table is in place, every page it names is there.
+void TestOutputFiles::earlierFilesStayForWhatStillNamesThem()
+{
+    FixtureDirectory dir;
+    dir.writeFile(QStringLiteral("ebd/aaron.htm"), "old aaron");
+    dir.writeFile(QStringLiteral("ebd/abel.htm"), "old abel");
+    StagedDirectory staged(dir.filePath(QStringLiteral("ebd")));
+    writeTextFile(staged.dir().filePath(QStringLiteral("abel.htm")), QStringLiteral("new abel"));
+    writeTextFile(staged.dir().filePath(QStringLiteral("abba.htm")), QStringLiteral("new abba"));
+    staged.keepEarlierFiles();
+    staged.commit();
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("ebd"))).entryList(QDir::Files),
+             (QStringList{QStringLiteral("aaron.htm"), QStringLiteral("abba.htm"), QStringLiteral("abel.htm")}));
+    QFile abel(dir.filePath(QStringLiteral("ebd/abel.htm")));
+    QVERIFY(abel.open(QIODevice::ReadOnly));
+    QCOMPARE(abel.readAll(), QByteArray("new abel"));
+}
+
+void TestOutputFiles::staleStagingIsRemoved()
+{
+    FixtureDirectory dir;
+    dir.writeFile(QStringLiteral("mhc.part/Gen.htm"), "half");
+    dir.writeFile(QStringLiteral("ebd.old/abel.htm"), "old");
+    dir.writeFile(QStringLiteral("kjvbible.db.part"), "half");
+    dir.writeFile(QStringLiteral("kjvbible.db"), "kept");
+    removeStaleStaging(QDir(dir.path()));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("kjvbible.db")});
 }
 
 VELLAMOR_TEST_MAIN(TestOutputFiles)

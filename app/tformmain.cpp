@@ -229,10 +229,16 @@ bool TFormMain::openSavedWindowList()
         return true;
     } catch (const DataError& error) {
         if (!m_settingsFailureReported)
-            m_context.prompt().error(this, error.message());
+            m_context.prompt().error(this, unreadableSavedWindows(error));
         m_settingsFailureReported = true;
         return false;
     }
+}
+
+QString TFormMain::unreadableSavedWindows(const DataError& error) const
+{
+    return QStringLiteral("The saved windows cannot be read from %1: %2")
+        .arg(QDir::toNativeSeparators(m_savedWindows.path()), error.message());
 }
 
 QMdiSubWindow* TFormMain::activeChild() const
@@ -446,8 +452,7 @@ void TFormMain::restoreSavedWindows()
     try {
         m_savedWindows.read([this](const VerseRef& passage) { OpenReaderAt(passage); });
     } catch (const DataError& error) {
-        throw DataError(QStringLiteral("The saved windows cannot be read from %1: %2")
-                            .arg(QDir::toNativeSeparators(m_savedWindows.path()), error.message()));
+        throw DataError(unreadableSavedWindows(error));
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QQueue>
 
+class DataError;
 class Prompt;
 class QAction;
 class QMdiArea;
@@ -88,6 +89,7 @@ private:
 
     void FormCreate();
     bool openSavedWindowList();
+    QString unreadableSavedWindows(const DataError& error) const;
     void restoreSavedWindows();
     // Writes the saved window list from the reader windows and closes them.
     void SaveandCloseBooks();

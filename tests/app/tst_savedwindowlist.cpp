@@ -4,6 +4,12 @@
 #include "table.h"
 #include "testmain.h"
 
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QThread>
+
 namespace QTest {
 template <> char* toString(const VerseRef& passage)
 {
@@ -23,6 +29,7 @@ private Q_SLOTS:
     void blankVersionAndBadNumbers();
     void heldByTheRunningCopy();
     void madeEmptyInTheUsersOwnDirectory();
+    void killedWhileWritingKeepsAWholeList();
 
 private:
     void createList(const QList<QVariantList>& rows = {});
@@ -112,6 +119,42 @@ void TestSavedWindowList::madeEmptyInTheUsersOwnDirectory()
     QVERIFY(made.isEmpty());
     made.write({{{QStringLiteral("kjv"), 1, 1, 1}, QRect(0, 0, 10, 10)}});
     QCOMPARE(readAll(made), (QList<VerseRef>{{QStringLiteral("kjv"), 1, 1, 1}}));
+}
+
+// Killed at random moments of its writes, many times: the file always passes the
+// engine's integrity check and holds one of the lists whole.
+void TestSavedWindowList::killedWhileWritingKeepsAWholeList()
+{
+    const QList<QList<VerseRef>> whole{
+        {},
+        {{QStringLiteral("kjv"), 43, 3, 16}, {QStringLiteral("web"), 1, 1, 1}},
+        {{QStringLiteral("rv1909"), 19, 119, 105},
+         {QStringLiteral("kjv"), 8, 1, 16},
+         {QStringLiteral("kjv"), 66, 22, 21}},
+    };
+    for (int trial = 0; trial < 100; ++trial) {
+        QProcess writer;
+        writer.start(QStringLiteral(SAVED_LIST_WRITER), {m_dir->path()});
+        QVERIFY(writer.waitForReadyRead(10000));
+        QThread::msleep(QRandomGenerator::global()->bounded(15));
+        writer.kill();
+        writer.waitForFinished();
+
+        const QString connection = QStringLiteral("check");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(m_dir->filePath(QStringLiteral("settings.db")));
+            QVERIFY(db.open()); // and rolls back what the killed writer left half-done
+            QSqlQuery check(QStringLiteral("PRAGMA integrity_check"), db);
+            QVERIFY(check.next());
+            QCOMPARE(check.value(0).toString(), QStringLiteral("ok"));
+        }
+        QSqlDatabase::removeDatabase(connection);
+        SavedWindowList list(m_dir->programDirectory(), SavedWindowList::WhenMissing::Fail);
+        list.open();
+        const QList<VerseRef> kept = readAll(list);
+        QVERIFY2(whole.contains(kept), qPrintable(QStringLiteral("trial %1: %2 rows").arg(trial).arg(kept.size())));
+    }
 }
 
 VELLAMOR_TEST_MAIN(TestSavedWindowList)

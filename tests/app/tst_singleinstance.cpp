@@ -2,12 +2,17 @@
 // hands its passage to the first through the hand-off file and ends.
 
 #include "biblefixture.h"
+#include "table.h"
 #include "testmain.h"
+#include "verseref.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
 
 class TestSingleInstance : public QObject {
     Q_OBJECT
@@ -21,11 +26,16 @@ private Q_SLOTS:
     void quickSecondCopiesArriveInOrder();
     void helpAndVersionNeedNoDisplay_data();
     void helpAndVersionNeedNoDisplay();
+    void badDataFilesAreNamedWithoutACrash_data();
+    void badDataFilesAreNamedWithoutACrash();
+    // Last: it ends the running copy.
+    void manySecondStartsEachOpenOnceInOrder();
 
 private:
     int runSecondCopy(const QStringList& arguments);
     QString handOff(const QString& name) const { return m_dir.filePath(name); }
     QByteArray takenLines() const;
+    QList<VerseRef> savedPassages() const;
 
     BibleFixture m_dir;
     QTemporaryDir m_runtime;
@@ -130,6 +140,110 @@ void TestSingleInstance::helpAndVersionNeedNoDisplay()
     QVERIFY2(QString::fromLocal8Bit(info.readAllStandardOutput()).startsWith(printedStart),
              info.readAllStandardError().constData());
     QVERIFY(!QFile::exists(handOff(QStringLiteral("param.txt"))));
+}
+
+void TestSingleInstance::badDataFilesAreNamedWithoutACrash_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("zero-byte kjvbible.db")
+        << QStringLiteral("empty kjvbible.db") << QStringLiteral("kjvbible.db is empty in ");
+    QTest::newRow("kjvbible.db cut short")
+        << QStringLiteral("truncate kjvbible.db") << QStringLiteral("kjvbible.db is cut short in ");
+    QTest::newRow("Chapters.db missing") << QStringLiteral("remove Chapters.db")
+                                         << QStringLiteral("Chapters.db is missing from ");
+    QTest::newRow("Verses.db missing") << QStringLiteral("remove Verses.db")
+                                       << QStringLiteral("Verses.db is missing from ");
+    QTest::newRow("settings.db of another program")
+        << QStringLiteral("foreign settings.db") << QStringLiteral("The saved windows cannot be read from ");
+}
+
+// Each in a program directory of its own: the message names the file, and the
+// program shows it instead of crashing.
+void TestSingleInstance::badDataFilesAreNamedWithoutACrash()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, message);
+
+    BibleFixture dir;
+    QVERIFY(QFile::copy(QStringLiteral(VELLAMOR_BINARY), dir.filePath(QStringLiteral("vellamor"))));
+    QFile::setPermissions(dir.filePath(QStringLiteral("vellamor")), QFile::ReadOwner | QFile::ExeOwner);
+    const auto [action, file] = std::pair(damage.section(QLatin1Char(' '), 0, 0), damage.section(QLatin1Char(' '), 1));
+    QFile target(dir.filePath(file));
+    if (action == QLatin1String("empty"))
+        QVERIFY(target.resize(0));
+    else if (action == QLatin1String("truncate"))
+        QVERIFY(target.resize(target.size() / 2));
+    else if (action == QLatin1String("remove"))
+        QVERIFY(target.remove());
+    else {
+        QVERIFY(target.remove());
+        dir.createTable(file, QStringLiteral("name TEXT, value TEXT"), {{QStringLiteral("a"), QStringLiteral("b")}});
+    }
+
+    QProcess program;
+    program.setProcessEnvironment(m_environment);
+    program.start(dir.filePath(QStringLiteral("vellamor")), {});
+    QByteArray told;
+    QTRY_VERIFY_WITH_TIMEOUT((told += program.readAllStandardError()).contains(message.toUtf8()), 10000);
+    QVERIFY2(told.contains(dir.path().toUtf8()), told.constData());
+    QVERIFY(program.state() == QProcess::Running || program.exitStatus() == QProcess::NormalExit);
+    program.kill();
+    program.waitForFinished();
+}
+
+QList<VerseRef> TestSingleInstance::savedPassages() const
+{
+    Table saved(m_dir.programDirectory());
+    saved.setTableName(QStringLiteral("settings.db"));
+    saved.setIndexFieldNames(QStringLiteral("Order"));
+    saved.open();
+    QList<VerseRef> passages;
+    for (saved.first(); !saved.eof(); saved.next()) {
+        passages.append(
+            {saved.field(QStringLiteral("version")).asText(), saved.field(QStringLiteral("book")).asInteger(),
+             saved.field(QStringLiteral("chapter")).asInteger(), saved.field(QStringLiteral("verse")).asInteger()});
+    }
+    return passages;
+}
+
+// Fifty second starts one after the other, then ten at once, each with a passage
+// of its own: every passage opens exactly once, the fifty in the order they came.
+void TestSingleInstance::manySecondStartsEachOpenOnceInOrder()
+{
+    QList<VerseRef> inTurn;
+    for (int verse = 1; verse <= 50; ++verse) {
+        inTurn.append({QStringLiteral("kjv"), 19, 119, verse});
+        QCOMPARE(runSecondCopy({QStringLiteral("kjv|Psalms+119:%1").arg(verse)}), 0);
+    }
+    QList<VerseRef> atOnce;
+    std::vector<std::unique_ptr<QProcess>> starts;
+    for (int verse = 1; verse <= 10; ++verse) {
+        atOnce.append({QStringLiteral("kjv"), 19, 120, verse});
+        auto& second = starts.emplace_back(std::make_unique<QProcess>());
+        second->setProcessEnvironment(m_environment);
+        second->start(m_dir.filePath(QStringLiteral("vellamor")), {QStringLiteral("kjv|Psalms+120:%1").arg(verse)});
+    }
+    for (const auto& second : starts) {
+        QVERIFY(second->waitForFinished(10000));
+        QCOMPARE(second->exitCode(), 0);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(handOff(QStringLiteral("param.txt"))), 5000);
+    QTest::qWait(500); // the last passages opening, one by one
+
+    // Ended as the desktop ends it at logout: the windows are saved.
+    m_first.terminate();
+    QVERIFY(m_first.waitForFinished(10000));
+    const QList<VerseRef> saved = savedPassages();
+    QList<VerseRef> savedInTurn;
+    for (const VerseRef& passage : saved) {
+        if (inTurn.contains(passage))
+            savedInTurn.append(passage);
+    }
+    QCOMPARE(savedInTurn, inTurn);
+    for (const VerseRef& passage : std::as_const(atOnce))
+        QCOMPARE(saved.count(passage), 1);
 }
 
 VELLAMOR_TEST_MAIN(TestSingleInstance)

@@ -87,7 +87,12 @@ void TFormMain::watchForHandOffs()
             m_context.guarded(this, &TFormMain::TimerParameterFileTimer));
 }
 
-TFormMain::~TFormMain() = default;
+// The area tells of activations while its children go; this window hears no more
+// of them once it is being taken down.
+TFormMain::~TFormMain()
+{
+    m_mdiArea->disconnect(this);
+}
 
 void TFormMain::createTimers()
 {

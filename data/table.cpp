@@ -2,10 +2,8 @@
 
 #include "connection.h"
 #include "dataerror.h"
-#include "integertext.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -97,9 +95,9 @@ void Table::close()
 
 void Table::setFilter(const QString& filter)
 {
-    std::optional<ParsedFilter> parsed;
+    std::optional<TableFilter> parsed;
     if (!filter.isEmpty())
-        parsed = parseFilter(filter);
+        parsed = parseTableFilter(filter);
     m_filter = filter;
     m_parsedFilter = parsed;
     if (isOpen())
@@ -225,19 +223,4 @@ QString Table::orderClause(Order order) const
         terms << term + direction;
     }
     return QStringLiteral(" ORDER BY ") + terms.join(QStringLiteral(", "));
-}
-
-Table::ParsedFilter Table::parseFilter(const QString& filter)
-{
-    static const QRegularExpression form(
-        QStringLiteral("^\\[book\\] = ([-+]?\\d+)(?: and \\[chapter\\] = ([-+]?\\d+))?$"),
-        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = form.match(filter);
-    if (!match.hasMatch())
-        throw DataError(QStringLiteral("Error in filter expression: %1").arg(filter));
-    ParsedFilter parsed;
-    parsed.book = toInteger(match.captured(1));
-    if (match.hasCaptured(2))
-        parsed.chapter = toInteger(match.captured(2));
-    return parsed;
 }

@@ -2,6 +2,7 @@
 
 #include "cursor.h"
 #include "programdirectory.h"
+#include "tablefilter.h"
 
 #include <QStringList>
 #include <QVariant>
@@ -54,10 +55,6 @@ private:
         QString name;
         QString collation;
     };
-    struct ParsedFilter {
-        int book = 0;
-        std::optional<int> chapter;
-    };
 
     void requireOpen() const;
     void requireClosed(const char* what) const;
@@ -70,7 +67,6 @@ private:
                                       Order order = Order::Ascending) const;
     QString quotedTable() const;
     QString orderClause(Order order) const;
-    static ParsedFilter parseFilter(const QString& filter);
 
     ProgramDirectory m_directory;
     QString m_fileName;
@@ -79,7 +75,7 @@ private:
     bool m_readOnly = false;
     bool m_exclusive = false;
     QString m_filter;
-    std::optional<ParsedFilter> m_parsedFilter;
+    std::optional<TableFilter> m_parsedFilter;
     std::unique_ptr<Connection> m_connection;
     QString m_sqlTable;
     QStringList m_columns;

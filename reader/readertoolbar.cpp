@@ -3,6 +3,8 @@
 #include "speedbutton.h"
 
 #include <QIcon>
+#include <QKeyEvent>
+#include <QKeySequence>
 
 ReaderToolbar::ReaderToolbar(int height, QWidget* parent)
     : QWidget(parent)
@@ -23,6 +25,16 @@ SpeedButton* ReaderToolbar::addButton(const QString& name, const QString& captio
     button->setGeometry(int(m_buttons.size()) * 80, 0, 80, 50);
     m_buttons.append(button);
     return button;
+}
+
+SpeedButton* ReaderToolbar::buttonOfAccessKey(const QKeyEvent& key) const
+{
+    const QKeySequence pressed(key.keyCombination());
+    for (SpeedButton* button : m_buttons) {
+        if (button->isEnabled() && QKeySequence::mnemonic(button->text()) == pressed)
+            return button;
+    }
+    return nullptr;
 }
 
 void ReaderToolbar::resizeEvent(QResizeEvent* event)

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QIcon;
+class QKeyEvent;
 class SpeedButton;
 
 // The reader's toolbar panel: a row of 80 x 50 buttons that shrink with the
@@ -16,6 +17,9 @@ public:
 
     // A button at the end of the row; an "&" in the caption marks its access key.
     SpeedButton* addButton(const QString& name, const QString& caption, const QString& hint, const QIcon& picture);
+
+    // The enabled button whose access key is the key pressed (Alt and a letter), if any.
+    SpeedButton* buttonOfAccessKey(const QKeyEvent& key) const;
 
 Q_SIGNALS:
     // The height every reader's toolbar takes from now on.

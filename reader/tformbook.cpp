@@ -477,7 +477,7 @@ void TFormBook::RxSpeedButtonNextClick()
 // active, before the main window's menus of the same letters.
 bool TFormBook::event(QEvent* event)
 {
-    if (event->type() == QEvent::ShortcutOverride && buttonOfAccessKey(*static_cast<QKeyEvent*>(event))) {
+    if (event->type() == QEvent::ShortcutOverride && PanelToolbar->buttonOfAccessKey(*static_cast<QKeyEvent*>(event))) {
         event->accept();
         return true;
     }
@@ -486,20 +486,10 @@ bool TFormBook::event(QEvent* event)
 
 void TFormBook::keyPressEvent(QKeyEvent* event)
 {
-    if (SpeedButton* button = buttonOfAccessKey(*event))
+    if (SpeedButton* button = PanelToolbar->buttonOfAccessKey(*event))
         button->click();
     else
         QWidget::keyPressEvent(event);
-}
-
-SpeedButton* TFormBook::buttonOfAccessKey(const QKeyEvent& key) const
-{
-    const QKeySequence pressed(key.keyCombination());
-    for (SpeedButton* button : PanelToolbar->findChildren<SpeedButton*>()) {
-        if (button->isEnabled() && QKeySequence::mnemonic(button->text()) == pressed)
-            return button;
-    }
-    return nullptr;
 }
 
 bool TFormBook::eventFilter(QObject* watched, QEvent* event)

@@ -78,7 +78,6 @@ private:
     void RxSpeedButtonPrevClick();
     void RxSpeedButtonNextClick();
     void RxRichEdit1KeyDown(int key);
-    SpeedButton* buttonOfAccessKey(const QKeyEvent& key) const;
     void loadChapterText();
     void makeViewReadOnly();
     void setStatus(const QString& first, const QString& second, const QString& third);

@@ -28,8 +28,10 @@ bool Cursor::step()
 void Cursor::first()
 {
     requireResult();
+    // Still on the first row, or an empty result never read on: nothing to go back to.
+    const bool unmoved = m_query->at() == 0 || (m_bof && m_eof);
     m_bof = true;
-    if (m_query->at() == 0)
+    if (unmoved)
         return;
     // A forward-only result cannot go back: it is run again.
     if (!m_query->exec())

@@ -1,5 +1,7 @@
 #include "versions.h"
 
+#include "dataerror.h"
+
 #include <QDir>
 
 #include <algorithm>
@@ -26,4 +28,11 @@ QStringList installedVersions(const ProgramDirectory& directory)
 QString versionTableName(const QString& code)
 {
     return code + BibleSuffix;
+}
+
+QString quotedVersionTableName(const QString& code)
+{
+    if (code.contains(QLatin1Char('"')))
+        throw DataError(QStringLiteral("Table does not exist. File: %1").arg(versionTableName(code)));
+    return QLatin1Char('"') + versionTableName(code) + QLatin1Char('"');
 }

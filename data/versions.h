@@ -11,3 +11,7 @@ QStringList installedVersions(const ProgramDirectory& directory);
 
 // The table file of a version.
 QString versionTableName(const QString& code);
+
+// The table file of a version in double quotes, as a statement names it. A quote
+// in the code would end the name early: it raises DataError, as a missing table.
+QString quotedVersionTableName(const QString& code);

@@ -1,7 +1,6 @@
 #include "keywordsearch.h"
 
 #include "basiclatin.h"
-#include "dataerror.h"
 #include "versions.h"
 
 bool isUsedKeyword(const QString& keyword)
@@ -25,16 +24,13 @@ std::optional<KeywordSearch> keywordSearch(const QString& version, const QString
     }
     if (used.isEmpty())
         return std::nullopt;
-    // The code names a file; a quote in it would end the name early.
-    if (version.contains(QLatin1Char('"')))
-        throw DataError(QStringLiteral("Table does not exist. File: %1").arg(versionTableName(version)));
+    const QString table = quotedVersionTableName(version);
 
     const QString conjunction = all ? QStringLiteral("and") : QStringLiteral("or");
     KeywordSearch search;
-    search.lines << QStringLiteral("select bible.*, chapters.\"bookname\" from \"%1\" bible, chapters.db chapters")
-                        .arg(versionTableName(version))
-                 << QStringLiteral("where") << QStringLiteral("bible.\"book\"=chapters.\"book\"")
-                 << QStringLiteral("and (");
+    search.lines
+        << QStringLiteral("select bible.*, chapters.\"bookname\" from %1 bible, chapters.db chapters").arg(table)
+        << QStringLiteral("where") << QStringLiteral("bible.\"book\"=chapters.\"book\"") << QStringLiteral("and (");
     for (int k = 0; k < used.size(); ++k) {
         const QStringList forms = caseForms(used.at(k));
         const QStringList openers{QStringLiteral("("), QStringLiteral(" "), QStringLiteral(" ")};

@@ -76,7 +76,8 @@ QString SearchResultsModel::cell(int column, int row) const
     }
 }
 
-int SearchResultsModel::book(int row) const
+VerseRef SearchResultsModel::passage(int row) const
 {
-    return row >= 1 && row <= resultCount() ? m_text->verse(m_verses.at(row - 1)).book : 0;
+    const VerseText::Verse& verse = m_text->verse(m_verses.at(row - 1));
+    return {m_version, verse.book, verse.chapter, verse.verse};
 }

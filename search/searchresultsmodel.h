@@ -1,5 +1,7 @@
 #pragma once
 
+#include "verseref.h"
+
 #include <QAbstractTableModel>
 #include <QVector>
 
@@ -27,8 +29,8 @@ public:
     int resultCount() const { return int(m_verses.size()); }
     // The text of a cell, with row 1 the first result; empty outside the rows.
     QString cell(int column, int row) const;
-    // The book of a result row; 0 outside the rows.
-    int book(int row) const;
+    // The passage of a result row, with row 1 the first result; only within the rows.
+    VerseRef passage(int row) const;
 
 private:
     QString m_version;

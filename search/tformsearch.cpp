@@ -47,7 +47,6 @@ TFormSearch* TFormSearch::open(WindowContext& context, QMdiArea& area, const QSt
 
 TFormSearch::TFormSearch(WindowContext& context)
     : m_context(context)
-
 {
     setObjectName(QStringLiteral("TFormSearch"));
     setWindowTitle(QStringLiteral("Find Verses"));
@@ -136,7 +135,6 @@ void TFormSearch::createGrid()
     StringGridResults->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     StringGridResults->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     StringGridResults->horizontalHeader()->setMinimumSectionSize(10); // "Ch" and "Vs" are 25 pixels wide
-
     StringGridResults->setShowGrid(false);
     StringGridResults->setWordWrap(false);
     StringGridResults->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -243,8 +241,7 @@ void TFormSearch::StringGridResultsDblClick()
     const int row = SelectedRow;
     if (row <= 0 || m_results->cell(0, row).isEmpty())
         return;
-    Q_EMIT openRequested({m_results->cell(0, row), m_results->book(row), m_results->cell(2, row).toInt(),
-                          m_results->cell(3, row).toInt()});
+    Q_EMIT openRequested(m_results->passage(row));
 }
 
 QString TFormSearch::statusText() const

@@ -1,7 +1,6 @@
 #include "versetext.h"
 
 #include "basiclatin.h"
-#include "dataerror.h"
 #include "keywordsearch.h"
 #include "query.h"
 #include "versions.h"
@@ -112,9 +111,7 @@ std::shared_ptr<const VerseText> VerseText::of(const ProgramDirectory& directory
 
 void VerseText::read(const ProgramDirectory& directory, const QString& version)
 {
-    // The code names a file; a quote in it would end the name early.
-    if (version.contains(QLatin1Char('"')))
-        throw DataError(QStringLiteral("Table does not exist. File: %1").arg(versionTableName(version)));
+    const QString table = quotedVersionTableName(version);
     Query books(directory);
     books.sql() << QStringLiteral("select Book, BookName from chapters.db");
     books.open();
@@ -123,9 +120,8 @@ void VerseText::read(const ProgramDirectory& directory, const QString& version)
                            books.field(QStringLiteral("BookName")).asText());
 
     Query verses(directory);
-    verses.sql()
-        << QStringLiteral("select Book, Chapter, Verse, \"Scripture Text\" from \"%1\"").arg(versionTableName(version))
-        << QStringLiteral("order by Book, Chapter, Verse");
+    verses.sql() << QStringLiteral("select Book, Chapter, Verse, \"Scripture Text\" from %1").arg(table)
+                 << QStringLiteral("order by Book, Chapter, Verse");
     verses.open();
     m_text.reserve(5 * 1024 * 1024);
     for (; !verses.eof(); verses.next()) {

@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <functional>
+
 namespace {
 
 // The nearest character beside position, stepping over markup tags.
@@ -58,21 +60,30 @@ bool isOpeningPunctuation(QChar c)
     return QStringLiteral("([\u2018\u201C\u00BF\u00A1").contains(c);
 }
 
+// The text with each match of the pattern replaced by what the function makes of it.
+QString replaceEach(const QString& text, const QRegularExpression& pattern,
+                    const std::function<QString(const QRegularExpressionMatch&)>& replacement)
+{
+    QString result;
+    qsizetype copied = 0;
+    for (const QRegularExpressionMatch& match : pattern.globalMatch(text)) {
+        result += text.mid(copied, match.capturedStart() - copied) + replacement(match);
+        copied = match.capturedEnd();
+    }
+    return result + text.mid(copied);
+}
+
 // Removes every match of pattern. Where a match stood between two words with no
 // blank beside it, the words are kept apart by one blank.
 QString removeKeepingWordsApart(const QString& osis, const QRegularExpression& pattern)
 {
-    QString result;
-    qsizetype copied = 0;
-    for (const QRegularExpressionMatch& match : pattern.globalMatch(osis)) {
-        result += osis.mid(copied, match.capturedStart() - copied);
-        copied = match.capturedEnd();
+    return replaceEach(osis, pattern, [&osis](const QRegularExpressionMatch& match) {
         const QChar before = visibleNeighbour(osis, match.capturedStart() - 1, -1);
-        const QChar after = visibleNeighbour(osis, copied, 1);
-        if (!before.isSpace() && !after.isSpace() && !isOpeningPunctuation(before) && !isClosingPunctuation(after))
-            result += QLatin1Char(' ');
-    }
-    return result + osis.mid(copied);
+        const QChar after = visibleNeighbour(osis, match.capturedEnd(), 1);
+        const bool between =
+            !before.isSpace() && !after.isSpace() && !isOpeningPunctuation(before) && !isClosingPunctuation(after);
+        return between ? QStringLiteral(" ") : QString();
+    });
 }
 
 // Markup leaves blanks before closing punctuation that the printed text does not
@@ -81,15 +92,12 @@ QString withoutBlanksAtMarkupBeforePunctuation(const QString& osis)
 {
     static const QRegularExpression markupBeforePunctuation(QStringLiteral("\\s*(?:<[^>]*>\\s*)+(?=[,.;:?!])"));
     static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
-    QString result;
-    qsizetype copied = 0;
-    for (const QRegularExpressionMatch& match : markupBeforePunctuation.globalMatch(osis)) {
-        result += osis.mid(copied, match.capturedStart() - copied);
-        for (const QRegularExpressionMatch& markup : tag.globalMatch(match.captured()))
-            result += markup.captured();
-        copied = match.capturedEnd();
-    }
-    return result + osis.mid(copied);
+    return replaceEach(osis, markupBeforePunctuation, [](const QRegularExpressionMatch& match) {
+        QString markup;
+        for (const QRegularExpressionMatch& each : tag.globalMatch(match.captured()))
+            markup += each.captured();
+        return markup;
+    });
 }
 
 QString asciiQuotes(QString text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "childwindow.h"
 #include "handoffpoll.h"
 #include "savedwindowlist.h"
 #include "table.h"
@@ -59,7 +60,7 @@ private:
 
     QMdiSubWindow* activeChild() const;
     TFormBook* activeReader() const;
-    TFormBook* activeChildUnlessSearchOrDictionary() const;
+    void lookUpFor(const TFormBook* reader, const QString& text);
 
     // Commands of the menus and the speed bar, acting on the active child window.
     void Open1Click();

@@ -8,9 +8,9 @@
 
 #include "application.h"
 #include "benchsupport.h"
+#include "startup.h"
 #include "table.h"
 #include "tablerewrite.h"
-#include "startup.h"
 #include "tformmain.h"
 
 #include <QDir>

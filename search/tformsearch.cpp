@@ -1,7 +1,6 @@
 #include "tformsearch.h"
 
 #include "busycursor.h"
-#include "childwindow.h"
 #include "dataerror.h"
 #include "dropdownlist.h"
 #include "keywordsearch.h"
@@ -18,7 +17,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
@@ -36,16 +34,7 @@ QString found(int verses)
 
 } // namespace
 
-TFormSearch* TFormSearch::open(WindowContext& context, QMdiArea& area, const QString& version)
-{
-    auto* search = new TFormSearch(context);
-    search->FormCreate(version);
-    showChildWindow(area, search, QSize(588, 348), ChildPlacement::Centred);
-    search->Edit1->setFocus();
-    return search;
-}
-
-TFormSearch::TFormSearch(WindowContext& context)
+TFormSearch::TFormSearch(WindowContext& context, const QString& version)
     : m_context(context)
 {
     setObjectName(QStringLiteral("TFormSearch"));
@@ -69,6 +58,8 @@ TFormSearch::TFormSearch(WindowContext& context)
                                         ComboBoxconjunction, BtnSearch};
     for (int i = 1; i < keyboardOrder.size(); ++i)
         setTabOrder(keyboardOrder.at(i - 1), keyboardOrder.at(i));
+    setFocusProxy(Edit1);
+    FormCreate(version);
 }
 
 QWidget* TFormSearch::createPanel1()

@@ -5,6 +5,7 @@
 #include "speedbutton.h"
 #include "testmain.h"
 #include "tformbook.h"
+#include "tformebd.h"
 #include "tformmain.h"
 #include "tformsearch.h"
 #include "widgetdriver.h"
@@ -46,12 +47,13 @@ private Q_SLOTS:
     void altKeysPressTheReadersButtons_data();
     void altKeysPressTheReadersButtons();
     void findOpensSearchWindowsThatOpenResults();
+    void readersDictionariesGoWithTheReader();
     void referenceDocuments_data();
     void referenceDocuments();
 
 private:
     TFormBook* openReader(const VerseRef& passage);
-    QMdiSubWindow* openOtherChild(const QString& caption);
+    void openOtherChild(const QString& command);
     int childCount() const { return int(m_main->mdiArea()->subWindowList().size()); }
     void trigger(const char* command) { child<QAction>(m_main.get(), command)->trigger(); }
 
@@ -83,16 +85,10 @@ TFormBook* TestCommands::openReader(const VerseRef& passage)
     return m_main->OpenReaderAt(passage);
 }
 
-// A stand-in for the search and dictionary windows: only their captions count here.
-QMdiSubWindow* TestCommands::openOtherChild(const QString& caption)
+// A search or dictionary window, opened by its command as the active child.
+void TestCommands::openOtherChild(const QString& command)
 {
-    auto* widget = new QWidget;
-    widget->setWindowTitle(caption);
-    QMdiSubWindow* window = m_main->mdiArea()->addSubWindow(widget);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
-    m_main->mdiArea()->setActiveSubWindow(window);
-    return window;
+    child<QAction>(m_main.get(), qPrintable(command))->trigger();
 }
 
 void TestCommands::menusAndSpeedBar()
@@ -120,27 +116,28 @@ void TestCommands::menusAndSpeedBar()
 
 void TestCommands::routingByActiveChild_data()
 {
-    QTest::addColumn<QString>("activeCaption"); // empty for a reader; "none" for no child at all
+    // The command that opens the active child: empty for a reader, "none" for no child at all.
+    QTest::addColumn<QString>("activeCommand");
     QTest::addColumn<bool>("readerCommands");
 
     QTest::newRow("reader") << QString() << true;
-    QTest::newRow("search window") << QStringLiteral("Find Verses") << false;
-    QTest::newRow("dictionary window") << QStringLiteral("Easton's Bible Dictionary") << false;
+    QTest::newRow("search window") << QStringLiteral("Find1") << false;
+    QTest::newRow("dictionary window") << QStringLiteral("EastonsBibleDictionary1") << false;
     QTest::newRow("no child window") << QStringLiteral("none") << false;
 }
 
 void TestCommands::routingByActiveChild()
 {
-    QFETCH(QString, activeCaption);
+    QFETCH(QString, activeCommand);
     QFETCH(bool, readerCommands);
 
     TFormBook* reader = openReader({QStringLiteral("kjv"), 43, 3, 16});
     child<RichTextView>(reader, "RxRichEdit1")->select(reader->verseLineEnd(15), 5);
-    if (activeCaption == QLatin1String("none"))
+    if (activeCommand == QLatin1String("none"))
         reader->parentWidget()->close();
-    else if (!activeCaption.isEmpty())
-        openOtherChild(activeCaption);
-    QTRY_COMPARE(childCount(), activeCaption == QLatin1String("none") ? 0 : activeCaption.isEmpty() ? 1 : 2);
+    else if (!activeCommand.isEmpty())
+        openOtherChild(activeCommand);
+    QTRY_COMPARE(childCount(), activeCommand == QLatin1String("none") ? 0 : activeCommand.isEmpty() ? 1 : 2);
 
     QGuiApplication::clipboard()->clear();
     trigger("Copy1");
@@ -171,7 +168,7 @@ void TestCommands::openNewWindow_data()
 
     QTest::newRow("reader active: its passage") << QStringLiteral("reader") << QStringLiteral("Passage: John 3:16 ABC");
     QTest::newRow("search active: 1:1:1 in the last version")
-        << QStringLiteral("Find Verses") << QStringLiteral("Passage: Genesis 1:1 ABC");
+        << QStringLiteral("Find1") << QStringLiteral("Passage: Genesis 1:1 ABC");
     QTest::newRow("no child: 1:1:1 in the last version")
         << QStringLiteral("none") << QStringLiteral("Passage: Genesis 1:1 ABC");
 }
@@ -263,7 +260,7 @@ void TestCommands::printChapterEnabledByChildren()
 {
     QVERIFY(child<QAction>(m_main.get(), "Print1")->isEnabled());
     TFormBook* reader = openReader({QStringLiteral("kjv"), 43, 3, 16});
-    openOtherChild(QStringLiteral("Find Verses"));
+    openOtherChild(QStringLiteral("Find1"));
     QVERIFY(!child<QAction>(m_main.get(), "Print1")->isEnabled());
     m_main->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(reader->parentWidget()));
     QVERIFY(child<QAction>(m_main.get(), "Print1")->isEnabled());
@@ -331,6 +328,22 @@ void TestCommands::findOpensSearchWindowsThatOpenResults()
     QCOMPARE(childCount(), 3);
     m_main->TimerOpenBookTimer();
     QCOMPARE(m_main->mdiArea()->currentSubWindow()->widget()->windowTitle(), QStringLiteral("Passage: John 3:16 ABC"));
+}
+
+// A reader's dictionary windows look up its selection and close with it; the
+// main window's own stays.
+void TestCommands::readersDictionariesGoWithTheReader()
+{
+    TFormBook* reader = openReader({QStringLiteral("kjv"), 43, 3, 16});
+    child<RichTextView>(reader, "RxRichEdit1")->select(reader->verseLineEnd(15), 2);
+    child<SpeedButton>(reader, "RxSpeedButtonEBD")->click();
+    QCOMPARE(child<QLineEdit>(m_main->mdiArea()->currentSubWindow()->widget(), "Edit1")->text(), QStringLiteral("16"));
+    reader->findChild<QAction*>(QStringLiteral("EastonsBibleDictionaryLookup1"))->trigger();
+    openOtherChild(QStringLiteral("EastonsBibleDictionary1"));
+    QCOMPARE(childCount(), 4);
+    reader->parentWidget()->close();
+    QTRY_COMPARE(childCount(), 1);
+    QVERIFY(qobject_cast<TFormebd*>(m_main->mdiArea()->subWindowList().constFirst()->widget()));
 }
 
 void TestCommands::referenceDocuments_data()

@@ -41,6 +41,7 @@ private Q_SLOTS:
     void longHandOffFileLetsTheProgramClose();
     void keptSettingsSurviveARestart();
     void confirmedOptionsReopenTheReaders();
+    void optionsWithTheSavedListGoneNameIt();
     void placementNeedsTheSameResolution_data();
     void placementNeedsTheSameResolution();
 
@@ -345,6 +346,27 @@ void TestTFormMain::confirmedOptionsReopenTheReaders()
     heading.setPosition(text->findBlockByNumber(1).position() + 1);
     QCOMPARE(heading.charFormat().font().pointSize(), 20);
     QCOMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Information).size(), 1);
+}
+
+// OK closes the dialog; the list that cannot be written is named, and the
+// readers stay open.
+void TestTFormMain::optionsWithTheSavedListGoneNameIt()
+{
+    QFile::remove(m_dir->filePath(QStringLiteral("settings.db")));
+    auto main = startMain();
+    main->TimerStartupTimer();
+    scriptedPrompt().clear();
+
+    child<QAction>(main.get(), "Options1")->trigger();
+    auto* options = child<TFormOptions>(main.get(), "TFormOptions");
+    child<QPushButton>(options, "ButtonOK")->click();
+    QCOMPARE(options->result(), int(QDialog::Accepted));
+    QTRY_COMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Error).size(), 1);
+    const QString message = scriptedPrompt().messages(ScriptedPrompt::Kind::Error).constFirst();
+    QVERIFY2(message.startsWith(QStringLiteral("The open windows could not be saved in ") +
+                                QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("settings.db")))),
+             qPrintable(message));
+    QCOMPARE(readers(*main).size(), 1);
 }
 
 VELLAMOR_TEST_MAIN(TestTFormMain)

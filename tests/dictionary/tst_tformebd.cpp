@@ -1,4 +1,5 @@
 #include "biblefixture.h"
+#include "childwindow.h"
 #include "dataerror.h"
 #include "fakeviewer.h"
 #include "testmain.h"
@@ -43,7 +44,12 @@ private Q_SLOTS:
     void missingTableFailsCreation();
 
 private:
-    TFormebd* openDictionary() { return TFormebd::open(m_host->context, *m_area); }
+    TFormebd* openDictionary()
+    {
+        auto* dictionary = new TFormebd(m_host->context);
+        addChildWindow(*m_area, dictionary, ChildPlacement::Centred);
+        return dictionary;
+    }
     static void doubleClickEntry(TFormebd* dictionary, int row);
 
     std::unique_ptr<DictionaryBench> m_host;

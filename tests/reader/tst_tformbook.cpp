@@ -262,8 +262,7 @@ void TestTFormBook::failedLoadStillDrawsAndStaysReadOnly()
 void TestTFormBook::missingKingJamesTableFailsCreation()
 {
     QFile::remove(m_bench->fixture.filePath(QStringLiteral("kjvbible.db")));
-    QVERIFY_THROWS_EXCEPTION(DataError,
-                             TFormBook::open(m_bench->context, m_bench->area, {QStringLiteral("ABC"), 43, 3, 16}));
+    QVERIFY_THROWS_EXCEPTION(DataError, TFormBook{m_bench->context});
 }
 
 VELLAMOR_TEST_MAIN(TestTFormBook)

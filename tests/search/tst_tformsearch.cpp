@@ -1,4 +1,5 @@
 #include "biblefixture.h"
+#include "childwindow.h"
 #include "dataerror.h"
 #include "searchresultsmodel.h"
 #include "testmain.h"
@@ -82,7 +83,8 @@ void TestTFormSearch::cleanup()
 
 TFormSearch* TestTFormSearch::openSearch(const QString& version)
 {
-    TFormSearch* search = TFormSearch::open(m_bench->context, *m_area, version);
+    auto* search = new TFormSearch(m_bench->context, version);
+    addChildWindow(*m_area, search, ChildPlacement::Centred);
     connect(search, &TFormSearch::openRequested, this, [this](const VerseRef& passage) { m_requests << passage; });
     return search;
 }

@@ -38,13 +38,13 @@ QList<double> trackerTicks(const QList<TFormBook*>& books, int runs)
     // Each reader moved a little, so every tick has work to do.
     const auto moveCarets = [&books, &run] {
         for (TFormBook* book : books)
-            child<RichTextView>(book, "RxRichEdit1")->setCaretOffset(book->verseLineEnd(1 + run++ % 20));
+            child<RichTextView>(book, "RxRichEdit1")->setCaretOffset(verseLineEnd(book, 1 + run++ % 20));
     };
     return timeRuns(
         runs,
         [&books] {
             for (TFormBook* book : books)
-                book->Timer1Timer();
+                tick(child<QTimer>(book, "Timer1"));
         },
         moveCarets);
 }

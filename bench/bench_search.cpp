@@ -152,8 +152,11 @@ void searchWindow(QMdiArea& area, const ProgramDirectory& directory)
     child<QLineEdit>(search, "Edit1")->setText(QStringLiteral("the"));
     child<QPushButton>(search, "BtnSearch")->click();
     const long after = residentKilobytes();
-    QTextStream(stdout) << "memory a result of \"the\" holds: " << search->results()->resultCount() * sizeof(int) / 1024
-                        << " KB of verse positions; resident set grew by " << (after - before) << " KB\n";
+    QTextStream(stdout)
+        << "memory a result of \"the\" holds: "
+        << qobject_cast<SearchResultsModel*>(child<QTableView>(search, "StringGridResults")->model())->resultCount() *
+               sizeof(int) / 1024
+        << " KB of verse positions; resident set grew by " << (after - before) << " KB\n";
 }
 
 } // namespace

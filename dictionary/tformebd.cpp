@@ -116,8 +116,3 @@ void TFormebd::lookUp(const QString& text)
 {
     Edit1->setText(text);
 }
-
-QStringList TFormebd::words() const
-{
-    return m_words->stringList();
-}

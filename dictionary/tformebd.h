@@ -24,8 +24,6 @@ public:
 
     // Searches for the text as if it had been typed into the search box.
     void lookUp(const QString& text);
-    // The headwords listed.
-    QStringList words() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

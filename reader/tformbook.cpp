@@ -229,15 +229,11 @@ void TFormBook::createStatusBar()
     StatusBar1->setSizeGripEnabled(false);
     for (int i = 0; i < 3; ++i) {
         m_statusPanels[i] = new QLabel(StatusBar1);
+        m_statusPanels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         m_statusPanels[i]->setFixedWidth(StatusPanelWidths[i]);
         StatusBar1->addWidget(m_statusPanels[i]);
     }
     layout()->addWidget(StatusBar1);
-}
-
-QString TFormBook::statusText(int panel) const
-{
-    return m_statusPanels[panel]->text();
 }
 
 // A panel grows where the font needs more room for its text, and never gets

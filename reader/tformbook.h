@@ -47,12 +47,7 @@ public:
     void save();
     void print();
 
-    QString statusText(int panel) const;
-    int verseLineEnd(int verse) const { return m_lines.verseLineEnd(verse); }
-
-    // The caret tracker's tick, every 200 ms.
-    void Timer1Timer();
-    // The tracker ticks for the active reader only: a thousand open readers cost no more than one.
+    // The caret tracker ticks for the active reader only: a thousand open readers cost no more than one.
     void trackCaret(bool active);
 
 Q_SIGNALS:
@@ -65,6 +60,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The caret tracker's tick, every 200 ms.
+    void Timer1Timer();
     void createPanelTop();
     void createCommands();
     void createPopupMenu();

@@ -50,6 +50,7 @@ TFormSearch::TFormSearch(WindowContext& context, const QString& version)
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     m_status = new QLabel(found(0), StatusBar1);
+    m_status->setObjectName(QStringLiteral("StatusPanel0"));
     m_status->setMinimumWidth(100); // wider where a large count needs it
     StatusBar1->addWidget(m_status);
     layout->addWidget(StatusBar1);
@@ -233,9 +234,4 @@ void TFormSearch::StringGridResultsDblClick()
     if (row <= 0 || m_results->cell(0, row).isEmpty())
         return;
     Q_EMIT openRequested(m_results->passage(row));
-}
-
-QString TFormSearch::statusText() const
-{
-    return m_status->text();
 }

@@ -26,9 +26,6 @@ public:
     // The outer size a new search window takes.
     static QSize frameSize() { return {588, 348}; }
 
-    QString statusText() const;
-    SearchResultsModel* results() const { return m_results; }
-
 Q_SIGNALS:
     // A result was double-clicked: a reader window is wanted at it.
     void openRequested(const VerseRef& passage);

@@ -54,7 +54,8 @@ private Q_SLOTS:
 private:
     TFormBook* openReader(const VerseRef& passage);
     void openOtherChild(const QString& command);
-    int childCount() const { return int(m_main->mdiArea()->subWindowList().size()); }
+    QMdiArea* area() const { return child<QMdiArea>(m_main.get(), "MDIArea"); }
+    int childCount() const { return int(area()->subWindowList().size()); }
     void trigger(const char* command) { child<QAction>(m_main.get(), command)->trigger(); }
 
     std::unique_ptr<BibleFixture> m_dir;
@@ -78,6 +79,7 @@ void TestCommands::cleanup()
 {
     m_main.reset();
     m_dir.reset();
+    verifyNoWindowLeft();
 }
 
 TFormBook* TestCommands::openReader(const VerseRef& passage)
@@ -132,7 +134,7 @@ void TestCommands::routingByActiveChild()
     QFETCH(bool, readerCommands);
 
     TFormBook* reader = openReader({QStringLiteral("kjv"), 43, 3, 16});
-    child<RichTextView>(reader, "RxRichEdit1")->select(reader->verseLineEnd(15), 5);
+    child<RichTextView>(reader, "RxRichEdit1")->select(verseLineEnd(reader, 15), 5);
     if (activeCommand == QLatin1String("none"))
         reader->parentWidget()->close();
     else if (!activeCommand.isEmpty())
@@ -186,26 +188,26 @@ void TestCommands::openNewWindow()
     QTRY_COMPARE(childCount(), active == QLatin1String("none") ? 0 : active == QLatin1String("reader") ? 1 : 2);
 
     trigger("Open1");
-    QCOMPARE(m_main->mdiArea()->currentSubWindow()->widget()->windowTitle(), caption);
+    QCOMPARE(area()->currentSubWindow()->widget()->windowTitle(), caption);
 }
 
 void TestCommands::tiling()
 {
     openReader({QStringLiteral("kjv"), 43, 3, 16});
     openReader({QStringLiteral("kjv"), 1, 1, 1});
-    const QRect area = m_main->mdiArea()->viewport()->rect();
-    const QList<QMdiSubWindow*> windows = m_main->mdiArea()->subWindowList(QMdiArea::CreationOrder);
+    const QRect room = area()->viewport()->rect();
+    const QList<QMdiSubWindow*> windows = area()->subWindowList(QMdiArea::CreationOrder);
 
     trigger("Vertical1");
-    QCOMPARE(windows.at(0)->geometry().height(), area.height());
+    QCOMPARE(windows.at(0)->geometry().height(), room.height());
     QCOMPARE(windows.at(0)->geometry().top(), windows.at(1)->geometry().top());
-    QCOMPARE(windows.at(0)->width() + windows.at(1)->width(), area.width());
+    QCOMPARE(windows.at(0)->width() + windows.at(1)->width(), room.width());
     QVERIFY(!windows.at(0)->geometry().intersects(windows.at(1)->geometry()));
 
     trigger("Horizonal1");
-    QCOMPARE(windows.at(0)->geometry().width(), area.width());
+    QCOMPARE(windows.at(0)->geometry().width(), room.width());
     QCOMPARE(windows.at(0)->geometry().left(), windows.at(1)->geometry().left());
-    QCOMPARE(windows.at(0)->height() + windows.at(1)->height(), area.height());
+    QCOMPARE(windows.at(0)->height() + windows.at(1)->height(), room.height());
     QVERIFY(!windows.at(0)->geometry().intersects(windows.at(1)->geometry()));
 }
 
@@ -230,7 +232,7 @@ void TestCommands::windowMenuListsAndActivates()
     QCOMPARE(entries,
              (QStringList{QStringLiteral("&1 Passage: John 3:16 kjv"), QStringLiteral("&2 Passage: Genesis 1:1 kjv")}));
     johnEntry->trigger();
-    QCOMPARE(m_main->mdiArea()->currentSubWindow()->widget()->windowTitle(), QStringLiteral("Passage: John 3:16 kjv"));
+    QCOMPARE(area()->currentSubWindow()->widget()->windowTitle(), QStringLiteral("Passage: John 3:16 kjv"));
 }
 
 void TestCommands::closingTheActiveChildActivatesThePreviousOne()
@@ -238,20 +240,20 @@ void TestCommands::closingTheActiveChildActivatesThePreviousOne()
     TFormBook* ruth = openReader({QStringLiteral("kjv"), 8, 1, 1});
     openReader({QStringLiteral("kjv"), 43, 3, 16});
     openReader({QStringLiteral("kjv"), 1, 1, 1});
-    m_main->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(ruth->parentWidget()));
+    area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(ruth->parentWidget()));
     openReader({QStringLiteral("kjv"), 19, 119, 1});
     // Activated last: Psalms, Ruth, Genesis, John.
     const QStringList expected{QStringLiteral("Passage: Ruth 1:1 kjv"), QStringLiteral("Passage: Genesis 1:1 kjv"),
                                QStringLiteral("Passage: John 3:16 kjv")};
     for (const QString& caption : expected) {
         trigger("Close1");
-        QTRY_COMPARE(m_main->mdiArea()->activeSubWindow()->widget()->windowTitle(), caption);
+        QTRY_COMPARE(area()->activeSubWindow()->widget()->windowTitle(), caption);
     }
 }
 
 void TestCommands::openBookTimerWaitsForARequest()
 {
-    m_main->TimerOpenBookTimer();
+    tick(child<QTimer>(m_main.get(), "TimerOpenBook"));
     QCOMPARE(childCount(), 0);
     QCOMPARE(child<QTimer>(m_main.get(), "TimerOpenBook")->interval(), 200);
 }
@@ -262,7 +264,7 @@ void TestCommands::printChapterEnabledByChildren()
     TFormBook* reader = openReader({QStringLiteral("kjv"), 43, 3, 16});
     openOtherChild(QStringLiteral("Find1"));
     QVERIFY(!child<QAction>(m_main.get(), "Print1")->isEnabled());
-    m_main->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(reader->parentWidget()));
+    area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(reader->parentWidget()));
     QVERIFY(child<QAction>(m_main.get(), "Print1")->isEnabled());
 }
 
@@ -270,7 +272,7 @@ void TestCommands::copyShortcutWorksAnywhereInTheReader()
 {
     TFormBook* reader = openReader({QStringLiteral("kjv"), 43, 3, 16});
     m_main->activateWindow();
-    child<RichTextView>(reader, "RxRichEdit1")->select(reader->verseLineEnd(15), 2);
+    child<RichTextView>(reader, "RxRichEdit1")->select(verseLineEnd(reader, 15), 2);
     for (QWidget* focus : {static_cast<QWidget*>(child<RichTextView>(reader, "RxRichEdit1")),
                            static_cast<QWidget*>(child<QComboBox>(reader, "ComboBoxBook"))}) {
         focus->setFocus();
@@ -304,7 +306,7 @@ void TestCommands::altKeysPressTheReadersButtons()
     m_main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
     QTest::keyClick(child<RichTextView>(reader, "RxRichEdit1"), Qt::Key(key), Qt::AltModifier);
-    reader->Timer1Timer();
+    tick(child<QTimer>(reader, "Timer1"));
     QCOMPARE(reader->windowTitle(), caption);
     QVERIFY(!m_main->menuBar()->activeAction()); // no menu opened instead
 }
@@ -313,7 +315,7 @@ void TestCommands::findOpensSearchWindowsThatOpenResults()
 {
     openReader({QStringLiteral("ABC"), 43, 3, 16});
     trigger("Find1");
-    auto* search = qobject_cast<TFormSearch*>(m_main->mdiArea()->currentSubWindow()->widget());
+    auto* search = qobject_cast<TFormSearch*>(area()->currentSubWindow()->widget());
     QVERIFY(search);
     QCOMPARE(child<QComboBox>(search, "ComboBoxVersion")->currentText(), QStringLiteral("ABC"));
     QVERIFY(!child<QAction>(m_main.get(), "Print1")->isEnabled());
@@ -323,11 +325,11 @@ void TestCommands::findOpensSearchWindowsThatOpenResults()
     child<QLineEdit>(search, "Edit1")->setText(QStringLiteral("loved"));
     child<QPushButton>(search, "BtnSearch")->click();
     auto* grid = child<QTableView>(search, "StringGridResults");
-    grid->setCurrentIndex(search->results()->index(0, 0));
+    grid->setCurrentIndex(grid->model()->index(0, 0));
     doubleClick(grid->viewport(), grid->visualRect(grid->currentIndex()).center());
     QCOMPARE(childCount(), 3);
-    m_main->TimerOpenBookTimer();
-    QCOMPARE(m_main->mdiArea()->currentSubWindow()->widget()->windowTitle(), QStringLiteral("Passage: John 3:16 ABC"));
+    tick(child<QTimer>(m_main.get(), "TimerOpenBook"));
+    QCOMPARE(area()->currentSubWindow()->widget()->windowTitle(), QStringLiteral("Passage: John 3:16 ABC"));
 }
 
 // A reader's dictionary windows look up its selection and close with it; the
@@ -335,15 +337,15 @@ void TestCommands::findOpensSearchWindowsThatOpenResults()
 void TestCommands::readersDictionariesGoWithTheReader()
 {
     TFormBook* reader = openReader({QStringLiteral("kjv"), 43, 3, 16});
-    child<RichTextView>(reader, "RxRichEdit1")->select(reader->verseLineEnd(15), 2);
+    child<RichTextView>(reader, "RxRichEdit1")->select(verseLineEnd(reader, 15), 2);
     child<SpeedButton>(reader, "RxSpeedButtonEBD")->click();
-    QCOMPARE(child<QLineEdit>(m_main->mdiArea()->currentSubWindow()->widget(), "Edit1")->text(), QStringLiteral("16"));
+    QCOMPARE(child<QLineEdit>(area()->currentSubWindow()->widget(), "Edit1")->text(), QStringLiteral("16"));
     reader->findChild<QAction*>(QStringLiteral("EastonsBibleDictionaryLookup1"))->trigger();
     openOtherChild(QStringLiteral("EastonsBibleDictionary1"));
     QCOMPARE(childCount(), 4);
     reader->parentWidget()->close();
     QTRY_COMPARE(childCount(), 1);
-    QVERIFY(qobject_cast<TFormebd*>(m_main->mdiArea()->subWindowList().constFirst()->widget()));
+    QVERIFY(qobject_cast<TFormebd*>(area()->subWindowList().constFirst()->widget()));
 }
 
 void TestCommands::referenceDocuments_data()

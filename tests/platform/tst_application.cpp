@@ -10,6 +10,7 @@ class TestApplication : public QObject {
 
 private Q_SLOTS:
     void init() { scriptedPrompt().clear(); }
+    void cleanup() { verifyNoWindowLeft(); }
     void uncaughtErrorInTimerIsShownAndLoopGoesOn();
     void uncaughtErrorInHandlerStopsOnlyThatAction();
     void messageWithANulIsShownWhole();

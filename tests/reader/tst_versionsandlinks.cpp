@@ -19,7 +19,11 @@ class TestVersionsAndLinks : public QObject {
 
 private Q_SLOTS:
     void init();
-    void cleanup() { m_bench.reset(); }
+    void cleanup()
+    {
+        m_bench.reset();
+        verifyNoWindowLeft();
+    }
 
     void versionSwitchKeepsTheVerse();
     void versionLackingTheBook();
@@ -56,10 +60,10 @@ void TestVersionsAndLinks::versionSwitchKeepsTheVerse()
     switchTo(reader, QStringLiteral("ABC"));
     QCOMPARE(reader->windowTitle(), QStringLiteral("Passage: John 3:16 ABC"));
     QCOMPARE(child<RichTextView>(reader, "RxRichEdit1")->firstVisibleLine(),
-             child<RichTextView>(reader, "RxRichEdit1")->lineOfOffset(reader->verseLineEnd(15)));
+             child<RichTextView>(reader, "RxRichEdit1")->lineOfOffset(verseLineEnd(reader, 15)));
     QCOMPARE(child<SpeedButton>(reader, "RxSpeedButtonAbout")->text(), QStringLiteral("ABC Bible &Info"));
     QCOMPARE(reader->findChild<QAction*>(QStringLiteral("BibleInfo"))->text(), QStringLiteral("ABC Bible &Info"));
-    QCOMPARE(reader->statusText(0), QStringLiteral("Done"));
+    QCOMPARE(statusText(reader, 0), QStringLiteral("Done"));
 }
 
 void TestVersionsAndLinks::versionLackingTheBook()
@@ -152,7 +156,7 @@ void TestVersionsAndLinks::lookUpSearchesTheSelection()
     const int start =
         selected == QLatin1String("narrow") ? int(text.lastIndexOf(selected)) : int(text.indexOf(selected));
     if (selected.isEmpty())
-        child<RichTextView>(reader, "RxRichEdit1")->setCaretOffset(reader->verseLineEnd(5) + 3);
+        child<RichTextView>(reader, "RxRichEdit1")->setCaretOffset(verseLineEnd(reader, 5) + 3);
     else
         child<RichTextView>(reader, "RxRichEdit1")->select(start, int(selected.size()));
     QSignalSpy requests(reader, &TFormBook::lookUpRequested);

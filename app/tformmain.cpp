@@ -305,11 +305,13 @@ void TFormMain::Find1Click()
     addChildWindow(*m_mdiArea, search, ChildPlacement::Centred);
 }
 
-// Served by the open-book timer within 200 ms.
+// Served as soon as the double-click is done; the open-book timer stays as the
+// backstop.
 void TFormMain::requestReaderAt(const VerseRef& passage)
 {
     PendingRef = passage;
     OpenBookRequested = true;
+    QTimer::singleShot(0, this, m_context.guarded(this, &TFormMain::TimerOpenBookTimer));
 }
 
 void TFormMain::Options1Click()

@@ -325,6 +325,7 @@ void TFormMain::applyOptions(const DisplayStyle& style, const QString& viewer)
 {
     m_context.settings().style = style;
     m_context.settings().viewer = viewer;
+    m_context.settings().worthSaving = true;
     SaveandCloseBooks();
     TimerStartup->start();
 }

@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace {
 
 constexpr int FixedColumnWidths[] = {45, 90, 25, 25};
@@ -85,6 +87,7 @@ QWidget* TFormSearch::createPanel1()
     for (int i = 0; i < 5; ++i) {
         *edits[i] = new QLineEdit(panel);
         (*edits[i])->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
+        (*edits[i])->setMaxLength(std::numeric_limits<int>::max()); // a keyword of any length
         words->addWidget(*edits[i], 1);
     }
     grid->addLayout(words, 0, 2);
@@ -123,7 +126,7 @@ void TFormSearch::createGrid()
     m_results = new SearchResultsModel(this);
     StringGridResults->setModel(m_results);
     StringGridResults->verticalHeader()->hide();
-    StringGridResults->verticalHeader()->setDefaultSectionSize(16);
+    StringGridResults->setRowHeight(16);
     StringGridResults->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     StringGridResults->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     StringGridResults->horizontalHeader()->setMinimumSectionSize(10); // "Ch" and "Vs" are 25 pixels wide
@@ -142,11 +145,13 @@ void TFormSearch::createGrid()
 
 void TFormSearch::FormCreate(const QString& version)
 {
-    for (int column = 0; column < 4; ++column)
-        StringGridResults->setColumnWidth(column, FixedColumnWidths[column]);
-    // Wider where the font in use needs it for the whole "Version".
+    // Wider where the font in use needs it for the whole "Version", and for three
+    // digits of a chapter or verse (Psalm 119:176).
     StringGridResults->setColumnWidth(
         0, std::max(FixedColumnWidths[0], StringGridResults->horizontalHeader()->sectionSizeHint(0)));
+    StringGridResults->setColumnWidth(1, FixedColumnWidths[1]);
+    for (const int number : {2, 3})
+        StringGridResults->setColumnWidthFor(number, FixedColumnWidths[number], QStringLiteral("888"));
 
     Panel2Resize();
     ComboBoxVersion->addItems(installedVersions(m_context.directory()));

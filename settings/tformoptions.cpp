@@ -41,7 +41,6 @@ TFormOptions::TFormOptions(const WindowContext& context, QWidget* parent)
 {
     setObjectName(QStringLiteral("TFormOptions"));
     setWindowTitle(QStringLiteral("Options"));
-    resize(349, 417);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -100,6 +99,9 @@ QWidget* TFormOptions::createDisplayPage()
     PanelSampleVerse->setObjectName(QStringLiteral("PanelSampleVerse"));
     PanelSampleText = new QLabel(QStringLiteral("In the beginning was the Word..."), PanelSample);
     PanelSampleText->setObjectName(QStringLiteral("PanelSampleText"));
+    // A large preview shows what fits of it; the dialog keeps its size.
+    for (QLabel* label : {PanelSampleBook, PanelSampleVerse, PanelSampleText})
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     auto* sample = new QGridLayout(PanelSample);
     sample->addWidget(PanelSampleBook, 0, 0, 1, 2);
     sample->addWidget(PanelSampleVerse, 1, 0);
@@ -189,6 +191,10 @@ QWidget* TFormOptions::createViewerPage()
 
 void TFormOptions::FormActivate()
 {
+    // Each showing starts as the first: the standard size, and the focus away
+    // from a button the last showing left it on, so that OK is the default.
+    resize(QSize(349, 417).expandedTo(minimumSizeHint()));
+    PageControl1->setFocus();
     m_style = m_context.settings().style;
     FilenameEdit1->setText(m_context.settings().viewer);
     ColorComboBoxBackground->setColor(m_style.PanelSample);
@@ -225,9 +231,6 @@ void TFormOptions::showSamples()
     showFont(PanelSampleBook, m_style.PanelSampleBook);
     showFont(PanelSampleVerse, m_style.PanelSampleVerse);
     showFont(PanelSampleText, m_style.PanelSampleText);
-    // Room for the samples in their fonts: the dialog grows rather than cut them off.
-    PanelSample->setMinimumHeight(PanelSample->layout()->sizeHint().height());
-    adjustSize();
 }
 
 void TFormOptions::ButtonOKClick()

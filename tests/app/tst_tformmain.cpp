@@ -36,6 +36,7 @@ private Q_SLOTS:
     void blankVersionRestoresAsKJV();
     void lockedSettingsReportedOnceAndProgramEnds();
     void handOffOpensEveryPassage();
+    void handOffBringsTheProgramToTheFront();
     void badIntegerDropsTheRestOfTheFile();
     void pollGoesOnWhileAnErrorIsShown();
     void longHandOffFileLetsTheProgramClose();
@@ -203,6 +204,24 @@ void TestTFormMain::handOffOpensEveryPassage()
     main->TimerParameterFileTimer();
     QTest::qWait(50);
     QCOMPARE(readers(*main).size(), 3);
+}
+
+// Handed over while the program is minimised and another window is in front:
+// the main window comes back, active, with the new reader as its active child.
+void TestTFormMain::handOffBringsTheProgramToTheFront()
+{
+    auto main = startMain();
+    main->showMinimized();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &other);
+    writeHandOff("kjv|John+3:16\r\n");
+    main->TimerParameterFileTimer();
+    QTRY_COMPARE(QApplication::activeWindow(), main.get());
+    QVERIFY(!main->isMinimized());
+    QTRY_VERIFY(main->mdiArea()->activeSubWindow());
+    QCOMPARE(main->mdiArea()->activeSubWindow()->widget()->windowTitle(), QStringLiteral("Passage: John 3:16 kjv"));
 }
 
 void TestTFormMain::badIntegerDropsTheRestOfTheFile()

@@ -94,9 +94,12 @@ QWidget* TFormOptions::createDisplayPage()
     PanelSample->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     PanelSample->setAutoFillBackground(true);
     PanelSampleBook = new QLabel(QStringLiteral("John 1"), PanelSample);
+    PanelSampleBook->setObjectName(QStringLiteral("PanelSampleBook"));
     PanelSampleBook->setAlignment(Qt::AlignHCenter);
     PanelSampleVerse = new QLabel(QStringLiteral("1"), PanelSample);
+    PanelSampleVerse->setObjectName(QStringLiteral("PanelSampleVerse"));
     PanelSampleText = new QLabel(QStringLiteral("In the beginning was the Word..."), PanelSample);
+    PanelSampleText->setObjectName(QStringLiteral("PanelSampleText"));
     auto* sample = new QGridLayout(PanelSample);
     sample->addWidget(PanelSampleBook, 0, 0, 1, 2);
     sample->addWidget(PanelSampleVerse, 1, 0);

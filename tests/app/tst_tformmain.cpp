@@ -219,11 +219,12 @@ void TestTFormMain::handOffBringsTheProgramToTheFront()
     other.activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), &other);
     writeHandOff("kjv|John+3:16\r\n");
-    main->TimerParameterFileTimer();
+    tick(child<QTimer>(main.get(), "TimerParameterFile"));
     QTRY_COMPARE(QApplication::activeWindow(), main.get());
     QVERIFY(!main->isMinimized());
-    QTRY_VERIFY(main->mdiArea()->activeSubWindow());
-    QCOMPARE(main->mdiArea()->activeSubWindow()->widget()->windowTitle(), QStringLiteral("Passage: John 3:16 kjv"));
+    const auto* area = child<QMdiArea>(main.get(), "MDIArea");
+    QTRY_VERIFY(area->activeSubWindow());
+    QCOMPARE(area->activeSubWindow()->widget()->windowTitle(), QStringLiteral("Passage: John 3:16 kjv"));
 }
 
 void TestTFormMain::badIntegerDropsTheRestOfTheFile()

@@ -13,6 +13,7 @@
 #include "tformebd.h"
 #include "tformoptions.h"
 #include "tformsearch.h"
+#include "windowactivation.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -542,6 +543,8 @@ void TFormMain::openNextHandedOver()
     OpenReaderAt(m_handedOver.dequeue());
     if (!m_handedOver.isEmpty())
         QTimer::singleShot(0, this, m_context.guarded(this, &TFormMain::openNextHandedOver));
+    else // the user asked from outside: the program comes to the front, its new reader active
+        bringToFront(*this, m_handOff.activationToken());
 }
 
 int TFormMain::bookOfAbbreviation(const QString& abbreviation)

@@ -44,6 +44,7 @@ TFormOptions::TFormOptions(const WindowContext& context, QWidget* parent)
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setAccessibleName(QStringLiteral("Options"));
     PageControl1->addTab(createDisplayPage(), QStringLiteral("Display"));
     PageControl1->addTab(createViewerPage(), QStringLiteral("HTML Viewer"));
     PageControl1->setCurrentIndex(1);
@@ -78,8 +79,10 @@ QWidget* TFormOptions::createDisplayPage()
                                       &DisplayStyle::PanelSampleText));
 
     auto* background = new QHBoxLayout;
-    background->addWidget(new QLabel(QStringLiteral("Background Color: "), page));
+    auto* backgroundLabel = new QLabel(QStringLiteral("Background Color: "), page);
+    background->addWidget(backgroundLabel);
     ColorComboBoxBackground = new ColorComboBox(page);
+    backgroundLabel->setBuddy(ColorComboBoxBackground);
     ColorComboBoxBackground->setObjectName(QStringLiteral("ColorComboBoxBackground"));
     connect(ColorComboBoxBackground, &ColorComboBox::colorChanged, this, [this](const QColor& color) {
         m_style.PanelSample = color;
@@ -119,6 +122,7 @@ QWidget* TFormOptions::createFontGroup(const QString& caption, const QString& na
     box->setObjectName(QStringLiteral("GroupBox") + name);
     group.face = new QFontComboBox(box);
     group.face->setObjectName(QStringLiteral("FontComboBox") + name);
+    group.face->setAccessibleName(caption + QStringLiteral(" font"));
     group.face->setEditable(false); // only the faces installed
     showTenRows(*group.face);
     group.size = new QSpinBox(box);
@@ -133,10 +137,14 @@ QWidget* TFormOptions::createFontGroup(const QString& caption, const QString& na
     group.underline->setObjectName(QStringLiteral("CheckBoxUnderline") + name);
     group.color = new ColorComboBox(box);
     group.color->setObjectName(QStringLiteral("ColorComboBox") + name);
+    group.color->setAccessibleName(caption + QStringLiteral(" color"));
 
     auto* grid = new QGridLayout(box);
     grid->addWidget(group.face, 0, 0, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Font Size:"), box), 0, 2);
+    auto* sizeLabel = new QLabel(QStringLiteral("Font Size:"), box);
+    sizeLabel->setBuddy(group.size);
+    group.size->setAccessibleName(caption + QStringLiteral(" font size"));
+    grid->addWidget(sizeLabel, 0, 2);
     grid->addWidget(group.size, 0, 3);
     grid->addWidget(group.bold, 1, 0);
     grid->addWidget(group.italic, 1, 1);
@@ -173,9 +181,12 @@ QWidget* TFormOptions::createViewerPage()
         page);
     explanation->setWordWrap(true);
     layout->addWidget(explanation);
-    layout->addWidget(new QLabel(QStringLiteral("Filename:"), page));
+    auto* fileNameLabel = new QLabel(QStringLiteral("Filename:"), page);
+    layout->addWidget(fileNameLabel);
     FilenameEdit1 = new FileNameEdit(m_context.prompt(), page);
     FilenameEdit1->setObjectName(QStringLiteral("FilenameEdit1"));
+    FilenameEdit1->setFieldName(QStringLiteral("HTML viewer program"));
+    fileNameLabel->setBuddy(FilenameEdit1);
     FilenameEdit1->setText(DefaultViewer);
     layout->addWidget(FilenameEdit1);
     auto* ButtonRestore = new QPushButton(QStringLiteral("&Restore Default"), page);

@@ -28,11 +28,6 @@
 
 namespace {
 
-const QString ReaderCaptionStart = QStringLiteral("Passage");
-const QString SearchCaption = QStringLiteral("Find Verses");
-const QString DictionaryCaption = QStringLiteral("Easton's Bible Dictionary");
-const QString DictionaryCaptionStart = QStringLiteral("Easton");
-
 const QString FirstRunNotice =
     QStringLiteral("Your current settings will use Internet Explorer for viewing the reference material. You can "
                    "change to a diffent web browser by clicking on Tools...Options...HTML Viewer.");
@@ -69,7 +64,10 @@ TFormMain::TFormMain(const ProgramDirectory& directory, Prompt& prompt, QWidget*
     createTimers();
     FormCreate();
     FormOptions = new TFormOptions(m_context, this);
-    connect(FormOptions, &TFormOptions::optionsAccepted, this, &TFormMain::applyOptions);
+    connect(FormOptions, &TFormOptions::optionsAccepted, this,
+            [this](const DisplayStyle& style, const QString& viewer) {
+                m_context.runGuarded(this, [&] { applyOptions(style, viewer); });
+            });
     FormAbout = new TFormAbout(homePage(), QStringLiteral(VELLAMOR_FEEDBACK_ADDRESS), this);
     TimerStartup->start();
     TimerParameterFile->start();
@@ -216,7 +214,7 @@ void TFormMain::createSpeedBar()
 void TFormMain::updateActions(QMdiSubWindow* activated)
 {
     if (activated)
-        Print1->setEnabled(qobject_cast<TFormBook*>(activated->widget()) != nullptr);
+        Print1->setEnabled(windowOf<TFormBook>(activated) != nullptr);
 }
 
 void TFormMain::FormCreate()
@@ -253,22 +251,7 @@ QMdiSubWindow* TFormMain::activeChild() const
 
 TFormBook* TFormMain::activeReader() const
 {
-    QMdiSubWindow* child = activeChild();
-    if (!child || !child->widget() || !child->widget()->windowTitle().startsWith(ReaderCaptionStart))
-        return nullptr;
-    return qobject_cast<TFormBook*>(child->widget());
-}
-
-// Saving and printing rule out only the search and dictionary windows.
-TFormBook* TFormMain::activeChildUnlessSearchOrDictionary() const
-{
-    QMdiSubWindow* child = activeChild();
-    if (!child || !child->widget())
-        return nullptr;
-    const QString caption = child->widget()->windowTitle();
-    if (caption == SearchCaption || caption.startsWith(DictionaryCaptionStart))
-        return nullptr;
-    return qobject_cast<TFormBook*>(child->widget());
+    return windowOf<TFormBook>(activeChild());
 }
 
 // A copy of the active reader's passage; otherwise the first verse of the last version.
@@ -286,13 +269,13 @@ void TFormMain::Close1Click()
 
 void TFormMain::SaveAs1Click()
 {
-    if (TFormBook* reader = activeChildUnlessSearchOrDictionary())
+    if (TFormBook* reader = activeReader())
         reader->save();
 }
 
 void TFormMain::Print1Click()
 {
-    if (TFormBook* reader = activeChildUnlessSearchOrDictionary())
+    if (TFormBook* reader = activeReader())
         reader->print();
 }
 
@@ -317,9 +300,9 @@ void TFormMain::SelectAll1Click()
 void TFormMain::Find1Click()
 {
     const TFormBook* reader = activeReader();
-    TFormSearch* search =
-        TFormSearch::open(m_context, *m_mdiArea, reader ? reader->passage().version : PendingRef.version);
+    auto* search = new TFormSearch(m_context, reader ? reader->passage().version : PendingRef.version);
     connect(search, &TFormSearch::openRequested, this, &TFormMain::requestReaderAt);
+    addChildWindow(*m_mdiArea, search, ChildPlacement::Centred);
 }
 
 // Served by the open-book timer within 200 ms.
@@ -360,7 +343,16 @@ QUrl TFormMain::homePage() const
 
 void TFormMain::EastonsBibleDictionary1Click()
 {
-    TFormebd::open(m_context, *m_mdiArea);
+    addChildWindow(*m_mdiArea, new TFormebd(m_context), ChildPlacement::Centred);
+}
+
+// A reader's dictionary window goes when the reader goes.
+void TFormMain::lookUpFor(const TFormBook* reader, const QString& text)
+{
+    auto* dictionary = new TFormebd(m_context);
+    QMdiSubWindow* window = addChildWindow(*m_mdiArea, dictionary, ChildPlacement::Centred);
+    connect(reader, &QObject::destroyed, window, &QWidget::close);
+    dictionary->lookUp(text);
 }
 
 void TFormMain::OpenDocument(const QString& name)
@@ -431,7 +423,14 @@ void TFormMain::TimerOpenBookTimer()
 
 TFormBook* TFormMain::OpenReaderAt(const VerseRef& passage)
 {
-    TFormBook* reader = TFormBook::open(m_context, *m_mdiArea, passage);
+    auto* reader = new TFormBook(m_context);
+    QMdiSubWindow* window = addChildWindow(*m_mdiArea, reader, ChildPlacement::Default);
+    connect(window, &QMdiSubWindow::windowStateChanged, reader,
+            [reader](Qt::WindowStates, Qt::WindowStates now) { reader->trackCaret(now.testFlag(Qt::WindowActive)); });
+    reader->trackCaret(m_mdiArea->activeSubWindow() == window);
+    connect(reader, &TFormBook::lookUpRequested, this,
+            [this, reader](const QString& text) { m_context.runGuarded(this, [&] { lookUpFor(reader, text); }); });
+    reader->FormCreate(passage);
     // The next window opened without a passage starts at the first verse of this version.
     PendingRef = {passage.version, 1, 1, 1};
     return reader;
@@ -468,14 +467,19 @@ void TFormMain::SaveandCloseBooks()
     QList<SavedReader> saved;
     QList<QMdiSubWindow*> windows;
     for (QMdiSubWindow* window : m_mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder)) {
-        const QString caption = window->widget() ? window->widget()->windowTitle() : QString();
-        const auto* book = qobject_cast<TFormBook*>(window->widget());
-        if (caption == SearchCaption || caption == DictionaryCaption || !book)
-            continue;
-        saved.append({book->passage(), window->geometry()});
-        windows.append(window);
+        if (const TFormBook* book = windowOf<TFormBook>(window)) {
+            saved.append({book->passage(), window->geometry()});
+            windows.append(window);
+        }
     }
-    m_savedWindows.write(saved);
+    try {
+        if (!m_savedWindows.isOpen())
+            m_savedWindows.open();
+        m_savedWindows.write(saved);
+    } catch (const DataError& error) {
+        throw DataError(QStringLiteral("The open windows could not be saved in %1: %2")
+                            .arg(QDir::toNativeSeparators(m_savedWindows.path()), error.message()));
+    }
     for (QMdiSubWindow* window : std::as_const(windows))
         window->close();
 }
@@ -505,12 +509,9 @@ void TFormMain::FormClose()
 {
     BusyCursor busy;
     try {
-        if (!m_savedWindows.isOpen())
-            m_savedWindows.open();
         SaveandCloseBooks();
     } catch (const DataError& error) {
-        m_context.prompt().error(this, QStringLiteral("The open windows could not be saved in %1: %2")
-                                           .arg(QDir::toNativeSeparators(m_savedWindows.path()), error.message()));
+        m_context.prompt().error(this, error.message());
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "childwindow.h"
 #include "handoffpoll.h"
 #include "savedwindowlist.h"
 #include "table.h"
@@ -32,22 +33,21 @@ public:
 
     // What every window of the program shares, the kept settings among it.
     WindowContext& context() { return m_context; }
-    QMdiArea* mdiArea() const { return m_mdiArea; }
 
     // The one way to open a reader window: at the passage, shown and focused.
     TFormBook* OpenReaderAt(const VerseRef& passage);
-
-    // The timers' work: the first readers, the hand-off poll, a reader a search
-    // window asked for.
-    void TimerStartupTimer();
-    void TimerParameterFileTimer();
-    void TimerOpenBookTimer();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The timers' work: the first readers, the hand-off poll, a reader a search
+    // window asked for.
+    void TimerStartupTimer();
+    void TimerParameterFileTimer();
+    void TimerOpenBookTimer();
+
     void createMenus();
     QAction* addCommand(QMenu* menu, const QString& name, const QString& caption, void (TFormMain::*handler)(),
                         const QKeySequence& shortcut = QKeySequence());
@@ -59,7 +59,7 @@ private:
 
     QMdiSubWindow* activeChild() const;
     TFormBook* activeReader() const;
-    TFormBook* activeChildUnlessSearchOrDictionary() const;
+    void lookUpFor(const TFormBook* reader, const QString& text);
 
     // Commands of the menus and the speed bar, acting on the active child window.
     void Open1Click();

@@ -28,7 +28,7 @@ int main(int argc, char* argv[])
 {
     OffscreenBench bench(argc, argv);
     BenchContext windows;
-    TFormBook* book = TFormBook::open(windows.context, bench.area(), {QStringLiteral("kjv"), 1, 1, 1});
+    TFormBook* book = openReader(windows.context, bench.area(), {QStringLiteral("kjv"), 1, 1, 1});
     timeLoads(*book, 0, 0, 20); // warm-up
     report(QStringLiteral("chapter load, Psalm 119"), timeLoads(*book, 18, 118, 200));
     report(QStringLiteral("chapter load, John 3"), timeLoads(*book, 42, 2, 200));

@@ -38,13 +38,13 @@ QList<double> trackerTicks(const QList<TFormBook*>& books, int runs)
     // Each reader moved a little, so every tick has work to do.
     const auto moveCarets = [&books, &run] {
         for (TFormBook* book : books)
-            child<RichTextView>(book, "RxRichEdit1")->setCaretOffset(book->verseLineEnd(1 + run++ % 20));
+            child<RichTextView>(book, "RxRichEdit1")->setCaretOffset(verseLineEnd(book, 1 + run++ % 20));
     };
     return timeRuns(
         runs,
         [&books] {
             for (TFormBook* book : books)
-                book->Timer1Timer();
+                tick(child<QTimer>(book, "Timer1"));
         },
         moveCarets);
 }
@@ -57,14 +57,14 @@ int main(int argc, char* argv[])
     BenchContext windows;
     QMdiArea& area = bench.area();
 
-    TFormBook* reader = TFormBook::open(windows.context, area, {QStringLiteral("kjv"), 19, 118, 1});
+    TFormBook* reader = openReader(windows.context, area, {QStringLiteral("kjv"), 19, 118, 1});
     child<QTimer>(reader, "Timer1")->stop();
     nextChapterFromKeypress(*reader, 10); // warm-up
     report(QStringLiteral("next chapter, Psalm 118 to 119"), nextChapterFromKeypress(*reader, 100));
 
     QList<TFormBook*> books{reader};
     for (int n = 1; n < 10; ++n) {
-        books << TFormBook::open(windows.context, area, {QStringLiteral("kjv"), 19, 110 + n, 1});
+        books << openReader(windows.context, area, {QStringLiteral("kjv"), 19, 110 + n, 1});
         child<QTimer>(books.last(), "Timer1")->stop();
     }
     trackerTicks(books, 20);

@@ -32,7 +32,7 @@ int main(int argc, char* argv[])
     OffscreenBench bench(argc, argv);
     AnsweringPrompt answers;
     BenchContext windows(answers);
-    TFormBook* book = TFormBook::open(windows.context, bench.area(), {QStringLiteral("kjv"), 19, 119, 1});
+    TFormBook* book = openReader(windows.context, bench.area(), {QStringLiteral("kjv"), 19, 119, 1});
     QTemporaryDir dir;
 
     answers.fileName = dir.filePath(QStringLiteral("Psalms 119.rtf"));

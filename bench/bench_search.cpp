@@ -8,6 +8,7 @@
 
 #include "application.h"
 #include "benchsupport.h"
+#include "childwindow.h"
 #include "keywordsearch.h"
 #include "searchresultsmodel.h"
 #include "tformsearch.h"
@@ -132,7 +133,8 @@ void searchWindow(QMdiArea& area, const ProgramDirectory& directory)
 {
     BenchContext windows;
     WindowContext context(directory, windows.context.prompt());
-    TFormSearch* search = TFormSearch::open(context, area, QStringLiteral("kjv"));
+    auto* search = new TFormSearch(context, QStringLiteral("kjv"));
+    addChildWindow(area, search, ChildPlacement::Centred);
     QCoreApplication::processEvents(); // the window shows and reads its version ahead
     const double first = clickToGrid(search, QStringLiteral("the"));
     QTextStream(stdout) << "click to grid painted, the first search of the run (the): "
@@ -150,8 +152,11 @@ void searchWindow(QMdiArea& area, const ProgramDirectory& directory)
     child<QLineEdit>(search, "Edit1")->setText(QStringLiteral("the"));
     child<QPushButton>(search, "BtnSearch")->click();
     const long after = residentKilobytes();
-    QTextStream(stdout) << "memory a result of \"the\" holds: " << search->results()->resultCount() * sizeof(int) / 1024
-                        << " KB of verse positions; resident set grew by " << (after - before) << " KB\n";
+    QTextStream(stdout)
+        << "memory a result of \"the\" holds: "
+        << qobject_cast<SearchResultsModel*>(child<QTableView>(search, "StringGridResults")->model())->resultCount() *
+               sizeof(int) / 1024
+        << " KB of verse positions; resident set grew by " << (after - before) << " KB\n";
 }
 
 } // namespace

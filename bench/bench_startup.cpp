@@ -8,9 +8,9 @@
 
 #include "application.h"
 #include "benchsupport.h"
+#include "startup.h"
 #include "table.h"
 #include "tablerewrite.h"
-#include "startup.h"
 #include "tformmain.h"
 
 #include <QDir>
@@ -45,9 +45,10 @@ int runChild(Application& app, const QString& mode)
     main.context().settings().firstTime = QStringLiteral("False");
     main.show();
     const int expected = qEnvironmentVariableIntValue("BENCH_WINDOWS");
+    const auto* area = main.findChild<QMdiArea*>(QStringLiteral("MDIArea"));
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &app, [&] {
-        if (main.mdiArea()->subWindowList().size() < std::max(1, expected) || !main.windowHandle()->isExposed())
+        if (area->subWindowList().size() < std::max(1, expected) || !main.windowHandle()->isExposed())
             return;
         poll.stop();
         printNow("shown");
@@ -55,7 +56,7 @@ int runChild(Application& app, const QString& mode)
             app.quit();
     });
     poll.start(0);
-    QObject::connect(main.mdiArea(), &QMdiArea::subWindowActivated, &app, [&](QMdiSubWindow* window) {
+    QObject::connect(area, &QMdiArea::subWindowActivated, &app, [&](QMdiSubWindow* window) {
         if (window && !poll.isActive())
             QTimer::singleShot(0, &app, [] { printNow("reader"); });
     });

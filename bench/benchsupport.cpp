@@ -1,5 +1,8 @@
 #include "benchsupport.h"
 
+#include "childwindow.h"
+#include "tformbook.h"
+
 #include <QTextStream>
 
 #include <algorithm>
@@ -61,3 +64,11 @@ OffscreenBench::OffscreenBench(int& argc, char** argv)
 }
 
 OffscreenBench::~OffscreenBench() = default;
+
+TFormBook* openReader(WindowContext& context, QMdiArea& area, const VerseRef& passage)
+{
+    auto* reader = new TFormBook(context);
+    addChildWindow(area, reader, ChildPlacement::Default);
+    reader->FormCreate(passage);
+    return reader;
+}

@@ -3,6 +3,7 @@
 #include "application.h"
 #include "displaystyle.h"
 #include "prompt.h"
+#include "verseref.h"
 #include "windowcontext.h"
 
 #include <QList>
@@ -11,6 +12,9 @@
 
 #include <functional>
 #include <memory>
+
+class QMdiArea;
+class TFormBook;
 
 // Answers every prompt at once, so nothing waits on a person.
 class SilentPrompt : public Prompt {
@@ -36,6 +40,9 @@ void report(const QString& name, const QList<double>& milliseconds);
 
 // The program directory the build made.
 QString builtProgramDirectory();
+
+// A reader shown in the area at the passage, as the main window opens one.
+TFormBook* openReader(WindowContext& context, QMdiArea& area, const VerseRef& passage);
 
 // What the windows of a benchmark share: the built program directory, the
 // default style and the prompt.

@@ -1,14 +1,12 @@
 #include "tformebd.h"
 
 #include "basiclatin.h"
-#include "childwindow.h"
 #include "windowcontext.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QMdiArea>
 #include <QStringListModel>
 #include <QVBoxLayout>
 
@@ -23,14 +21,6 @@ QLabel* wrappedLabel(const QString& name, const QString& text, QWidget* parent)
 }
 
 } // namespace
-
-TFormebd* TFormebd::open(WindowContext& context, QMdiArea& area)
-{
-    auto* dictionary = new TFormebd(context);
-    showChildWindow(area, dictionary, QSize(309, 329), ChildPlacement::Centred);
-    dictionary->Edit1->setFocus();
-    return dictionary;
-}
 
 TFormebd::TFormebd(WindowContext& context)
     : m_context(context)
@@ -76,6 +66,7 @@ TFormebd::TFormebd(WindowContext& context)
     connect(Edit1, &QLineEdit::textChanged, this, m_context.guarded(this, &TFormebd::Edit1Change));
     // Anywhere on the list, the empty room below the last entry too.
     RxDBLookupList1->viewport()->installEventFilter(this);
+    setFocusProxy(Edit1);
     Edit1Change();
 }
 
@@ -124,9 +115,4 @@ bool TFormebd::eventFilter(QObject* watched, QEvent* event)
 void TFormebd::lookUp(const QString& text)
 {
     Edit1->setText(text);
-}
-
-QStringList TFormebd::words() const
-{
-    return m_words->stringList();
 }

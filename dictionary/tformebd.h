@@ -7,7 +7,6 @@
 
 class QLineEdit;
 class QListView;
-class QMdiArea;
 class QStringListModel;
 class WindowContext;
 
@@ -17,20 +16,19 @@ class TFormebd : public QWidget {
     Q_OBJECT
 
 public:
-    // Creates a dictionary window in the area, centred and shown.
-    static TFormebd* open(WindowContext& context, QMdiArea& area);
+    // A dictionary window; its search box takes the focus.
+    explicit TFormebd(WindowContext& context);
+
+    // The outer size a new dictionary window takes.
+    static QSize frameSize() { return {309, 329}; }
 
     // Searches for the text as if it had been typed into the search box.
     void lookUp(const QString& text);
-    // The headwords listed.
-    QStringList words() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit TFormebd(WindowContext& context);
-
     void Edit1Change();
     void RxDBLookupList1DblClick();
     void fillList();

@@ -2,6 +2,8 @@
 
 #include "qtprompt.h"
 
+#include <QTimer>
+
 #include <exception>
 
 #ifdef Q_OS_UNIX
@@ -63,12 +65,16 @@ void Application::setPrompt(std::unique_ptr<Prompt> prompt)
     m_prompt = std::move(prompt);
 }
 
+// The last resort for an error no command caught: it is logged, and shown once
+// the event in delivery is done, never while it is.
 bool Application::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        m_prompt->error(activeWindow(), QString::fromUtf8(error.what()));
+        const QString message = QString::fromUtf8(error.what());
+        qWarning("Uncaught error: %s", qUtf8Printable(message));
+        QTimer::singleShot(0, this, [this, message] { m_prompt->error(activeWindow(), message); });
     }
     return false;
 }

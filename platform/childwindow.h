@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QMdiSubWindow>
 #include <QSize>
 #include <Qt>
 
 class QMdiArea;
 class QMenu;
-class QMdiSubWindow;
 class QWidget;
 
 enum class ChildPlacement { Default, Centred };
@@ -13,6 +13,15 @@ enum class ChildPlacement { Default, Centred };
 // Puts the widget into the area as a child window of the given outer size that
 // deletes itself when closed, and shows it in front as the active child.
 QMdiSubWindow* showChildWindow(QMdiArea& area, QWidget* widget, const QSize& size, ChildPlacement placement);
+
+// Shows the window as above at the frame size its class gives, with its first
+// control focused.
+template <class Window> QMdiSubWindow* addChildWindow(QMdiArea& area, Window* window, ChildPlacement placement)
+{
+    QMdiSubWindow* child = showChildWindow(area, window, Window::frameSize(), placement);
+    window->setFocus();
+    return child;
+}
 
 // The visible child windows side by side (Qt::Horizontal) or one above the other
 // (Qt::Vertical), in stacking order, filling the area.
@@ -22,3 +31,10 @@ void tileChildWindows(QMdiArea& area, Qt::Orientation direction);
 // fixed entries: "&1 caption" and so on, the active one checked; picking one
 // activates it.
 void fillWindowList(QMenu& menu, int fixedEntries, QMdiArea& area);
+
+// The child window's widget if it is of the kind asked for, otherwise nullptr:
+// the one way a child's kind is told.
+template <class Window> Window* windowOf(const QMdiSubWindow* child)
+{
+    return child ? qobject_cast<Window*>(child->widget()) : nullptr;
+}

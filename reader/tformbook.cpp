@@ -4,15 +4,14 @@
 #include "busycursor.h"
 #include "chapteroutput.h"
 #include "chapterwriter.h"
-#include "childwindow.h"
 #include "dataerror.h"
 #include "dropdownlist.h"
+#include "readernavigation.h"
 #include "readerpictures.h"
 #include "readertoolbar.h"
 #include "richtextview.h"
 #include "speedbutton.h"
 #include "splitterbar.h"
-#include "tformebd.h"
 #include "versions.h"
 #include "windowcontext.h"
 
@@ -21,8 +20,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QStatusBar>
 #include <QTextDocumentFragment>
@@ -35,20 +32,18 @@ namespace {
 
 constexpr int StatusPanelWidths[] = {80, 120, 100};
 
-// An index outside the list leaves it with no selection and no text.
-void selectIndex(QComboBox* list, int index)
-{
-    list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
-}
-
 // The entry of the number, counted from 1; any whole number, the smallest included.
 void selectNumber(QComboBox* list, int number)
 {
     list->setCurrentIndex(number >= 1 && number <= list->count() ? number - 1 : -1);
 }
 
+// Refills the list only where the count changed: the numbers are all it holds.
 void fillNumbers(QComboBox* list, int count)
 {
+    if (list->count() == count)
+        return;
+    list->clear();
     QStringList numbers;
     for (int n = 1; n <= count; ++n)
         numbers << QString::number(n);
@@ -73,24 +68,13 @@ void logSwallowed(const char* step, const DataError& error)
 
 } // namespace
 
-TFormBook* TFormBook::open(WindowContext& context, QMdiArea& area, const VerseRef& passage)
-{
-    auto* book = new TFormBook(context);
-    QMdiSubWindow* window = showChildWindow(area, book, QSize(591, 416), ChildPlacement::Default);
-    // The caret tracker ticks for the active reader only: a thousand open readers cost no more than one.
-    connect(window, &QMdiSubWindow::windowStateChanged, book,
-            [book](Qt::WindowStates, Qt::WindowStates now) { book->trackCaret(now.testFlag(Qt::WindowActive)); });
-    book->trackCaret(area.activeSubWindow() == window);
-    book->FormCreate(passage);
-    book->RxRichEdit1->setFocus();
-    return book;
-}
-
 TFormBook::TFormBook(WindowContext& context)
     : m_context(context)
     , Tablebible(context.directory())
     , TableChapters(context.directory())
     , TableVerses(context.directory())
+    , m_navigation([this](int book) { return chapterCount(book); },
+                   [this](int book, int chapter) { return verseCount(book, chapter); })
     , RxRichEdit1(new RichTextView(this))
     , m_lines(*RxRichEdit1)
 {
@@ -101,7 +85,7 @@ TFormBook::TFormBook(WindowContext& context)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     createPanelTop();
-    createToolbar();
+    createCommands();
     auto* RxSplitter1 = new SplitterBar(this);
     RxSplitter1->setObjectName(QStringLiteral("RxSplitter1"));
     connect(RxSplitter1, &SplitterBar::dragged, this,
@@ -132,15 +116,6 @@ void TFormBook::openTables()
     Tablebible.setIndexFieldNames(QStringLiteral("Book;Chapter;Verse"));
     Tablebible.setReadOnly(true);
     Tablebible.open();
-}
-
-// The dictionary windows this reader opened go with it.
-TFormBook::~TFormBook()
-{
-    for (const QPointer<QWidget>& dictionary : std::as_const(m_dictionaries)) {
-        if (dictionary && dictionary->parentWidget())
-            dictionary->parentWidget()->close();
-    }
 }
 
 void TFormBook::createPanelTop()
@@ -175,72 +150,68 @@ void TFormBook::createPanelTop()
     connect(ComboBoxVerse, &QComboBox::activated, this, m_context.guarded(this, &TFormBook::ComboBoxVerseChange));
 }
 
-void TFormBook::createToolbar()
+// Each reader command once: its context-menu item with the shortcut, and the
+// toolbar button that triggers it where it has one.
+void TFormBook::createCommands()
 {
     PanelToolbar = new ReaderToolbar(m_context.settings().toolbarHeight, this);
     connect(PanelToolbar, &ReaderToolbar::heightChanged, this,
             [this](int height) { m_context.settings().toolbarHeight = height; });
-    RxSpeedButtonPrev = addToolButton(QStringLiteral("RxSpeedButtonPrev"), QStringLiteral("P&revious\nChapter"),
-                                      QStringLiteral("Go to Previous Chapter"), ReaderPictures::previousChapter(),
-                                      &TFormBook::RxSpeedButtonPrevClick);
-    RxSpeedButtonNext = addToolButton(QStringLiteral("RxSpeedButtonNext"), QStringLiteral("&Next\nChapter"),
-                                      QStringLiteral("Go to Next Chapter"), ReaderPictures::nextChapter(),
-                                      &TFormBook::RxSpeedButtonNextClick);
-    RxSpeedButtonAbout = addToolButton(QStringLiteral("RxSpeedButtonAbout"), QString(), QString(),
-                                       ReaderPictures::versionInformation(), &TFormBook::RxSpeedButtonAboutClick);
-    addToolButton(QStringLiteral("RxSpeedButtonEBD"), QStringLiteral("Easton's  Bible &Dictionary"),
-                  QStringLiteral("Easton's Bible Dictionary"), ReaderPictures::dictionary(),
-                  &TFormBook::LookUpWord1Click);
-    addToolButton(QStringLiteral("RxSpeedButtonMHC"), QStringLiteral("&Henry's Concise Commentary"),
-                  QStringLiteral("Matthew Henry's Concise Commentary"), ReaderPictures::conciseCommentary(),
-                  &TFormBook::RxSpeedButtonMHCClick);
-    addToolButton(QStringLiteral("RxSpeedButtonMHCW"), QStringLiteral("Henry's &Whole Commentary"),
-                  QStringLiteral("Matthew Henry's Commentary on the Whole Bible"), ReaderPictures::wholeCommentary(),
-                  &TFormBook::RxSpeedButtonMHCWClick);
-    addToolButton(QStringLiteral("RxSpeedButtonJFB"), QStringLiteral("&JFB Commentary"),
-                  QStringLiteral("Jamieson-Fausset-Brown Commentary"), ReaderPictures::thirdCommentary(),
-                  &TFormBook::RxSpeedButtonJFBClick);
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    const struct {
+        const char* name;
+        const char* caption;
+        QKeyCombination shortcut;
+        const char* buttonName;
+        const char* buttonCaption;
+        const char* hint;
+        QIcon (*picture)();
+        void (TFormBook::*handler)();
+    } commands[] = {
+        {"CopyCtrlC", "&Copy", Qt::CTRL | Qt::Key_C, nullptr, nullptr, nullptr, nullptr, &TFormBook::copy},
+        {"PreviousChapter", "P&revious Chapter", Qt::CTRL | Qt::Key_R, "RxSpeedButtonPrev", "P&revious\nChapter",
+         "Go to Previous Chapter", &ReaderPictures::previousChapter, &TFormBook::RxSpeedButtonPrevClick},
+        {"NextChapter", "&Next Chapter", Qt::CTRL | Qt::Key_N, "RxSpeedButtonNext", "&Next\nChapter",
+         "Go to Next Chapter", &ReaderPictures::nextChapter, &TFormBook::RxSpeedButtonNextClick},
+        // The version's own caption and hint come with the version.
+        {"BibleInfo", "", Qt::CTRL | Qt::Key_I, "RxSpeedButtonAbout", "", "", &ReaderPictures::versionInformation,
+         &TFormBook::RxSpeedButtonAboutClick},
+        {"EastonsBibleDictionaryLookup1", "Easton's Bible &Dictionary Lookup...", Qt::CTRL | Qt::Key_D,
+         "RxSpeedButtonEBD", "Easton's  Bible &Dictionary", "Easton's Bible Dictionary", &ReaderPictures::dictionary,
+         &TFormBook::LookUpWord1Click},
+        {"MHCCommentary", "&Henry's Concise Commentary", Qt::CTRL | Qt::Key_H, "RxSpeedButtonMHC",
+         "&Henry's Concise Commentary", "Matthew Henry's Concise Commentary", &ReaderPictures::conciseCommentary,
+         &TFormBook::RxSpeedButtonMHCClick},
+        {"MHWCommentary", "Henry's &Whole Commentary", Qt::CTRL | Qt::Key_W, "RxSpeedButtonMHCW",
+         "Henry's &Whole Commentary", "Matthew Henry's Commentary on the Whole Bible", &ReaderPictures::wholeCommentary,
+         &TFormBook::RxSpeedButtonMHCWClick},
+        {"JFBCommentary", "&JFB Commentary", Qt::CTRL | Qt::Key_J, "RxSpeedButtonJFB", "&JFB Commentary",
+         "Jamieson-Fausset-Brown Commentary", &ReaderPictures::thirdCommentary, &TFormBook::RxSpeedButtonJFBClick},
+    };
+    for (const auto& command : commands) {
+        QAction* action = PopupMenu1->addAction(QString::fromUtf8(command.caption));
+        action->setObjectName(QLatin1String(command.name));
+        action->setShortcut(command.shortcut);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(action, &QAction::triggered, this, m_context.guarded(this, command.handler));
+        addAction(action); // the shortcuts act while the focus is in this window
+        if (!command.buttonName)
+            continue;
+        SpeedButton* button =
+            PanelToolbar->addButton(QLatin1String(command.buttonName), QString::fromUtf8(command.buttonCaption),
+                                    QString::fromUtf8(command.hint), command.picture());
+        connect(button, &SpeedButton::clicked, action, &QAction::trigger);
+    }
+    BibleInfo = findChild<QAction*>(QStringLiteral("BibleInfo"));
+    RxSpeedButtonPrev = PanelToolbar->findChild<SpeedButton*>(QStringLiteral("RxSpeedButtonPrev"));
+    RxSpeedButtonNext = PanelToolbar->findChild<SpeedButton*>(QStringLiteral("RxSpeedButtonNext"));
+    RxSpeedButtonAbout = PanelToolbar->findChild<SpeedButton*>(QStringLiteral("RxSpeedButtonAbout"));
     layout()->addWidget(PanelToolbar);
-}
-
-SpeedButton* TFormBook::addToolButton(const QString& name, const QString& caption, const QString& hint,
-                                      const QIcon& picture, void (TFormBook::*handler)())
-{
-    SpeedButton* button = PanelToolbar->addButton(name, caption, hint, picture);
-    connect(button, &SpeedButton::clicked, this, m_context.guarded(this, handler));
-    return button;
 }
 
 void TFormBook::createPopupMenu()
 {
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    const auto add = [this](const QString& name, const QString& caption, const QKeySequence& shortcut,
-                            void (TFormBook::*handler)()) {
-        QAction* action = PopupMenu1->addAction(caption);
-        action->setObjectName(name);
-        action->setShortcut(shortcut);
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        connect(action, &QAction::triggered, this, m_context.guarded(this, handler));
-        addAction(action); // the shortcuts act while the focus is in this window
-        return action;
-    };
-    add(QStringLiteral("CopyCtrlC"), QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), &TFormBook::copy);
-    add(QStringLiteral("PreviousChapter"), QStringLiteral("P&revious Chapter"), QKeySequence(Qt::CTRL | Qt::Key_R),
-        &TFormBook::RxSpeedButtonPrevClick);
-    add(QStringLiteral("NextChapter"), QStringLiteral("&Next Chapter"), QKeySequence(Qt::CTRL | Qt::Key_N),
-        &TFormBook::RxSpeedButtonNextClick);
-    BibleInfo = add(QStringLiteral("BibleInfo"), QString(), QKeySequence(Qt::CTRL | Qt::Key_I),
-                    &TFormBook::RxSpeedButtonAboutClick);
-    add(QStringLiteral("EastonsBibleDictionaryLookup1"), QStringLiteral("Easton's Bible &Dictionary Lookup..."),
-        QKeySequence(Qt::CTRL | Qt::Key_D), &TFormBook::LookUpWord1Click);
-    add(QStringLiteral("MHCCommentary"), QStringLiteral("&Henry's Concise Commentary"),
-        QKeySequence(Qt::CTRL | Qt::Key_H), &TFormBook::RxSpeedButtonMHCClick);
-    add(QStringLiteral("MHWCommentary"), QStringLiteral("Henry's &Whole Commentary"),
-        QKeySequence(Qt::CTRL | Qt::Key_W), &TFormBook::RxSpeedButtonMHCWClick);
-    add(QStringLiteral("JFBCommentary"), QStringLiteral("&JFB Commentary"), QKeySequence(Qt::CTRL | Qt::Key_J),
-        &TFormBook::RxSpeedButtonJFBClick);
-
     setContextMenuPolicy(Qt::CustomContextMenu);
     RxRichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
     const auto popUp = [this](QWidget* source, const QPoint& at) {
@@ -258,15 +229,11 @@ void TFormBook::createStatusBar()
     StatusBar1->setSizeGripEnabled(false);
     for (int i = 0; i < 3; ++i) {
         m_statusPanels[i] = new QLabel(StatusBar1);
+        m_statusPanels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         m_statusPanels[i]->setFixedWidth(StatusPanelWidths[i]);
         StatusBar1->addWidget(m_statusPanels[i]);
     }
     layout()->addWidget(StatusBar1);
-}
-
-QString TFormBook::statusText(int panel) const
-{
-    return m_statusPanels[panel]->text();
 }
 
 // A panel grows where the font needs more room for its text, and never gets
@@ -282,8 +249,7 @@ void TFormBook::setStatus(const QString& first, const QString& second, const QSt
 
 VerseRef TFormBook::passage() const
 {
-    return {ComboBoxVersion->currentText(), ComboBoxBook->currentIndex() + 1, ComboBoxChapter->currentIndex() + 1,
-            ComboBoxVerse->currentIndex() + 1};
+    return {ComboBoxVersion->currentText(), m_navigation.book(), m_navigation.chapter(), m_navigation.verse()};
 }
 
 void TFormBook::FormCreate(const VerseRef& passage)
@@ -296,12 +262,10 @@ void TFormBook::FormCreate(const VerseRef& passage)
     applyBaseStyle();
     BibleLoad();
 
-    selectNumber(ComboBoxBook, passage.book);
-    BuildComboChapter();
-    selectNumber(ComboBoxChapter, passage.chapter);
-    ComboBoxChapterChange();
-    selectNumber(ComboBoxVerse, passage.verse);
-    ComboBoxVerseChange();
+    m_navigation.setBook(passage.book);
+    moveAndLoad([&] { return m_navigation.setChapter(passage.chapter), true; });
+    showVerse(passage.verse);
+    RxRichEdit1->setFocus();
 }
 
 // The background and the verse-text font are taken once, when the window opens.
@@ -335,44 +299,74 @@ void TFormBook::BibleLoad()
     }
 }
 
-void TFormBook::BuildComboChapter()
+// The chapter table stays on the book: the commentaries read their file names from it.
+int TFormBook::chapterCount(int book)
 {
-    ComboBoxChapter->clear();
-    TableChapters.setFilter(QStringLiteral("[book] = %1").arg(ComboBoxBook->currentIndex() + 1));
+    TableChapters.setFilter(QStringLiteral("[book] = %1").arg(book));
     if (TableChapters.eof())
-        return;
+        return 0;
     TableChapters.first();
-    fillNumbers(ComboBoxChapter, TableChapters.field(QStringLiteral("ChapterCount")).asInteger());
+    return TableChapters.field(QStringLiteral("ChapterCount")).asInteger();
 }
 
-void TFormBook::BuildComboVerse()
+int TFormBook::verseCount(int book, int chapter)
 {
-    ComboBoxVerse->clear();
-    TableVerses.setFilter(chapterFilter());
+    TableVerses.setFilter(chapterFilter(book, chapter));
     if (TableVerses.eof())
-        return;
+        return 0;
     TableVerses.first();
-    fillNumbers(ComboBoxVerse, TableVerses.field(QStringLiteral("VerseCount")).asInteger());
+    return TableVerses.field(QStringLiteral("VerseCount")).asInteger();
 }
 
-QString TFormBook::chapterFilter() const
+QString TFormBook::chapterFilter(int book, int chapter)
 {
-    return QStringLiteral("[book] = %1 and [chapter] = %2")
-        .arg(ComboBoxBook->currentIndex() + 1)
-        .arg(ComboBoxChapter->currentText());
+    return QStringLiteral("[book] = %1 and [chapter] = %2").arg(book).arg(chapter);
+}
+
+// The lists show where the navigation stands.
+void TFormBook::showPosition()
+{
+    selectNumber(ComboBoxBook, m_navigation.book());
+    fillNumbers(ComboBoxChapter, m_navigation.chapterCount());
+    selectNumber(ComboBoxChapter, m_navigation.chapter());
+    fillNumbers(ComboBoxVerse, m_navigation.verseCount());
+    selectNumber(ComboBoxVerse, m_navigation.verse());
+}
+
+// A move that cannot read its counts is swallowed like a chapter that cannot be
+// read: the view keeps what it had, read-only.
+bool TFormBook::moveAndLoad(const std::function<bool()>& move)
+{
+    try {
+        if (!move())
+            return false;
+    } catch (const DataError& error) {
+        showPosition();
+        makeViewReadOnly();
+        logSwallowed("moving", error);
+        return false;
+    }
+    loadChapter();
+    return true;
 }
 
 void TFormBook::ComboBoxChapterChange()
 {
+    moveAndLoad([this] { return m_navigation.setChapter(ComboBoxChapter->currentIndex() + 1), true; });
+}
+
+void TFormBook::loadChapter()
+{
     try {
-        if (!ComboBoxBook->currentText().isEmpty() && !ComboBoxChapter->currentText().isEmpty()) {
+        showPosition();
+        if (m_navigation.book() > 0 && m_navigation.chapter() > 0) {
             BusyCursor busy;
             setStatus(QStringLiteral("Loading..."), QString(), QString());
             loadChapterText();
         }
         updatePagingButtons();
-        setStatus(QStringLiteral("Done"), QStringLiteral("Chapter Count: %1").arg(ComboBoxChapter->count()),
-                  QStringLiteral("Verse Count: %1").arg(ComboBoxVerse->count()));
+        setStatus(QStringLiteral("Done"), QStringLiteral("Chapter Count: %1").arg(m_navigation.chapterCount()),
+                  QStringLiteral("Verse Count: %1").arg(m_navigation.verseCount()));
     } catch (const DataError& error) {
         // A chapter that cannot be read leaves the status at "Loading..." and
         // whatever text it got to, which the user can read but not change.
@@ -383,14 +377,12 @@ void TFormBook::ComboBoxChapterChange()
 
 void TFormBook::loadChapterText()
 {
-    BuildComboVerse();
-    Tablebible.setFilter(chapterFilter());
+    Tablebible.setFilter(chapterFilter(m_navigation.book(), m_navigation.chapter()));
     Tablebible.first();
     writeChapter(*RxRichEdit1, m_context.settings().style,
                  ComboBoxBook->currentText() + QLatin1Char(' ') + ComboBoxChapter->currentText(), Tablebible, m_lines);
     makeViewReadOnly();
-    selectIndex(ComboBoxVerse, 0);
-    ComboBoxVerseChange();
+    showVerse(1);
     RxRichEdit1->setCaretOffset(0);
 }
 
@@ -402,20 +394,23 @@ void TFormBook::makeViewReadOnly()
 
 void TFormBook::updatePagingButtons()
 {
-    const int book = ComboBoxBook->currentIndex();
-    const int chapter = ComboBoxChapter->currentIndex();
-    const bool genesisOne = book == 0 && chapter == 0;
-    RxSpeedButtonPrev->setEnabled(!genesisOne);
-    RxSpeedButtonNext->setEnabled(genesisOne || !(book == BookCount - 1 && chapter == 21));
+    RxSpeedButtonPrev->setEnabled(m_navigation.hasPreviousChapter());
+    RxSpeedButtonNext->setEnabled(m_navigation.hasNextChapter());
 }
 
-// A picked verse comes to the top of the view.
 void TFormBook::ComboBoxVerseChange()
 {
-    if (!ComboBoxBook->currentText().isEmpty() && !ComboBoxChapter->currentText().isEmpty() &&
-        !ComboBoxVerse->currentText().isEmpty()) {
+    showVerse(ComboBoxVerse->currentIndex() + 1);
+}
+
+// A chosen verse comes to the top of the view.
+void TFormBook::showVerse(int verse)
+{
+    m_navigation.setVerse(verse);
+    selectNumber(ComboBoxVerse, m_navigation.verse());
+    if (m_navigation.book() > 0 && m_navigation.chapter() > 0 && m_navigation.verse() > 0) {
         BusyCursor busy;
-        m_lines.showVerse(ComboBoxVerse->currentIndex());
+        m_lines.showVerse(m_navigation.verse() - 1);
     }
     updateCaption();
 }
@@ -429,47 +424,22 @@ void TFormBook::updateCaption()
 
 void TFormBook::ComboBoxBookChange()
 {
-    try {
-        BusyCursor busy;
-        BuildComboChapter();
-        selectIndex(ComboBoxChapter, 0);
-        ComboBoxChapterChange();
-    } catch (const DataError& error) {
-        logSwallowed("changing the book", error);
-    }
+    BusyCursor busy;
+    moveAndLoad([this] { return m_navigation.setBook(ComboBoxBook->currentIndex() + 1), true; });
 }
 
 // At the start of a chapter the previous one opens scrolled to its end, so that
 // reading backwards goes on at its last verse.
 void TFormBook::RxSpeedButtonPrevClick()
 {
-    const int chapter = ComboBoxChapter->currentIndex();
-    const int book = ComboBoxBook->currentIndex();
-    if (chapter > 0) {
-        ComboBoxChapter->setCurrentIndex(chapter - 1);
-        ComboBoxChapterChange();
+    if (moveAndLoad([this] { return m_navigation.previousChapter(); }))
         RxRichEdit1->setCaretOffset(m_lines.chapterEnd());
-    } else if (book > 0) {
-        ComboBoxBook->setCurrentIndex(book - 1);
-        BuildComboChapter();
-        selectIndex(ComboBoxChapter, ComboBoxChapter->count() - 1);
-        ComboBoxChapterChange();
-        RxRichEdit1->setCaretOffset(m_lines.chapterEnd());
-    }
     RxRichEdit1->setFocus();
 }
 
 void TFormBook::RxSpeedButtonNextClick()
 {
-    const int chapter = ComboBoxChapter->currentIndex();
-    const int book = ComboBoxBook->currentIndex();
-    if (chapter < ComboBoxChapter->count() - 1) {
-        ComboBoxChapter->setCurrentIndex(chapter + 1);
-        ComboBoxChapterChange();
-    } else if (book < BookCount - 1) {
-        ComboBoxBook->setCurrentIndex(book + 1);
-        ComboBoxBookChange();
-    }
+    moveAndLoad([this] { return m_navigation.nextChapter(); });
     RxRichEdit1->setFocus();
 }
 
@@ -532,7 +502,8 @@ void TFormBook::Timer1Timer()
 // Updates the verse list and the caption without moving the caret.
 void TFormBook::selectVerseQuietly(int index)
 {
-    selectIndex(ComboBoxVerse, index);
+    m_navigation.setVerse(index + 1);
+    selectNumber(ComboBoxVerse, m_navigation.verse());
     updateCaption();
 }
 
@@ -565,10 +536,9 @@ void TFormBook::ComboBoxVersionChange()
 {
     BusyCursor busy;
     BibleLoad();
-    const int verse = ComboBoxVerse->currentIndex();
-    ComboBoxChapterChange();
-    selectIndex(ComboBoxVerse, verse);
-    ComboBoxVerseChange();
+    const int verse = m_navigation.verse();
+    loadChapter();
+    showVerse(verse);
 }
 
 // Unlike the main window's documents, these are handed over untested: the viewer
@@ -620,13 +590,8 @@ QString TFormBook::commentaryPath(const QString& marker, const QString& document
 // closing "***" give an empty search.
 void TFormBook::LookUpWord1Click()
 {
-    auto* subWindow = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (!subWindow || !subWindow->mdiArea())
-        return;
-    TFormebd* dictionary = TFormebd::open(m_context, *subWindow->mdiArea());
-    m_dictionaries.append(dictionary);
     const int line = RxRichEdit1->lineOfOffset(RxRichEdit1->caretOffset());
     const int lines = RxRichEdit1->lineCount();
     const bool inText = line == 1 || (line > 2 && line < lines - 1);
-    dictionary->lookUp(inText ? RxRichEdit1->textCursor().selection().toPlainText() : QString());
+    Q_EMIT lookUpRequested(inText ? RxRichEdit1->textCursor().selection().toPlainText() : QString());
 }

@@ -1,16 +1,17 @@
 #pragma once
 
 #include "carettracker.h"
+#include "readernavigation.h"
 #include "table.h"
 #include "verseref.h"
 
-#include <QPointer>
 #include <QWidget>
+
+#include <functional>
 
 class QAction;
 class QComboBox;
 class QLabel;
-class QMdiArea;
 class QMenu;
 class QTimer;
 class ReaderToolbar;
@@ -25,11 +26,15 @@ class TFormBook : public QWidget {
     Q_OBJECT
 
 public:
-    // Creates a reader window in the area, shows it at the passage and gives its
-    // text the focus. Table errors of the creation reach the caller.
-    static TFormBook* open(WindowContext& context, QMdiArea& area, const VerseRef& passage);
+    // Opens the tables; a table that cannot be opened raises DataError.
+    explicit TFormBook(WindowContext& context);
 
-    ~TFormBook() override;
+    // The outer size a new reader window takes.
+    static QSize frameSize() { return {591, 416}; }
+
+    // Positions a shown window at the passage and gives its text the focus. Table
+    // errors of the book reach the caller.
+    void FormCreate(const VerseRef& passage);
 
     // The version, book, chapter and verse the window shows.
     VerseRef passage() const;
@@ -42,11 +47,12 @@ public:
     void save();
     void print();
 
-    QString statusText(int panel) const;
-    int verseLineEnd(int verse) const { return m_lines.verseLineEnd(verse); }
+    // The caret tracker ticks for the active reader only: a thousand open readers cost no more than one.
+    void trackCaret(bool active);
 
-    // The caret tracker's tick, every 200 ms.
-    void Timer1Timer();
+Q_SIGNALS:
+    // The dictionary is wanted for the text, empty for none.
+    void lookUpRequested(const QString& text);
 
 protected:
     bool event(QEvent* event) override;
@@ -54,23 +60,25 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    explicit TFormBook(WindowContext& context);
-
-    void trackCaret(bool active);
+    // The caret tracker's tick, every 200 ms.
+    void Timer1Timer();
     void createPanelTop();
-    void createToolbar();
-    SpeedButton* addToolButton(const QString& name, const QString& caption, const QString& hint, const QIcon& picture,
-                               void (TFormBook::*handler)());
+    void createCommands();
     void createPopupMenu();
     void createStatusBar();
     void openTables();
 
-    // The opening sequence: versions, style, position from the passage.
-    void FormCreate(const VerseRef& passage);
     void applyBaseStyle();
     void BibleLoad();
-    void BuildComboChapter();
-    void BuildComboVerse();
+    int chapterCount(int book);
+    int verseCount(int book, int chapter);
+    static QString chapterFilter(int book, int chapter);
+    void showPosition();
+    // Makes a move of the navigation and loads the chapter it leads to; false
+    // where nothing moved.
+    bool moveAndLoad(const std::function<bool()>& move);
+    void loadChapter();
+    void showVerse(int verse);
     void ComboBoxVersionChange();
     void ComboBoxBookChange();
     void ComboBoxChapterChange();
@@ -84,7 +92,6 @@ private:
     void updatePagingButtons();
     void updateCaption();
     void selectVerseQuietly(int index);
-    QString chapterFilter() const;
     QString documentName() const;
 
     // The version's information document and the commentaries on the chapter on
@@ -95,13 +102,14 @@ private:
     void RxSpeedButtonMHCWClick();
     void RxSpeedButtonJFBClick();
     QString commentaryPath(const QString& marker, const QString& document, const QString& fallback) const;
-    // A new dictionary window, owned by this one, searching the selected text.
+    // Asks for a dictionary window searching the selected text.
     void LookUpWord1Click();
 
     WindowContext& m_context;
     Table Tablebible;
     Table TableChapters;
     Table TableVerses;
+    ReaderNavigation m_navigation;
 
     QComboBox* ComboBoxVersion = nullptr;
     QComboBox* ComboBoxBook = nullptr;
@@ -118,5 +126,4 @@ private:
     QAction* BibleInfo = nullptr;
 
     CaretTracker m_lines;
-    QList<QPointer<QWidget>> m_dictionaries;
 };

@@ -1,7 +1,6 @@
 #include "tformsearch.h"
 
 #include "busycursor.h"
-#include "childwindow.h"
 #include "dataerror.h"
 #include "dropdownlist.h"
 #include "keywordsearch.h"
@@ -18,7 +17,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
@@ -38,16 +36,7 @@ QString found(int verses)
 
 } // namespace
 
-TFormSearch* TFormSearch::open(WindowContext& context, QMdiArea& area, const QString& version)
-{
-    auto* search = new TFormSearch(context);
-    search->FormCreate(version);
-    showChildWindow(area, search, QSize(588, 348), ChildPlacement::Centred);
-    search->Edit1->setFocus();
-    return search;
-}
-
-TFormSearch::TFormSearch(WindowContext& context)
+TFormSearch::TFormSearch(WindowContext& context, const QString& version)
     : m_context(context)
 {
     setObjectName(QStringLiteral("TFormSearch"));
@@ -63,6 +52,7 @@ TFormSearch::TFormSearch(WindowContext& context)
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     m_status = new QLabel(found(0), StatusBar1);
+    m_status->setObjectName(QStringLiteral("StatusPanel0"));
     m_status->setMinimumWidth(100); // wider where a large count needs it
     StatusBar1->addWidget(m_status);
     layout->addWidget(StatusBar1);
@@ -71,6 +61,8 @@ TFormSearch::TFormSearch(WindowContext& context)
                                         ComboBoxconjunction, BtnSearch};
     for (int i = 1; i < keyboardOrder.size(); ++i)
         setTabOrder(keyboardOrder.at(i - 1), keyboardOrder.at(i));
+    setFocusProxy(Edit1);
+    FormCreate(version);
 }
 
 QWidget* TFormSearch::createPanel1()
@@ -247,9 +239,4 @@ void TFormSearch::StringGridResultsDblClick()
     if (row <= 0 || m_results->cell(0, row).isEmpty())
         return;
     Q_EMIT openRequested(m_results->passage(row));
-}
-
-QString TFormSearch::statusText() const
-{
-    return m_status->text();
 }

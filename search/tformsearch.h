@@ -8,7 +8,6 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QMdiArea;
 class QPushButton;
 class QStatusBar;
 class ResultGrid;
@@ -21,11 +20,11 @@ class TFormSearch : public QWidget {
     Q_OBJECT
 
 public:
-    // Creates a search window in the area, centred and shown, offering the version.
-    static TFormSearch* open(WindowContext& context, QMdiArea& area, const QString& version);
+    // A search window offering the version; its first keyword box takes the focus.
+    TFormSearch(WindowContext& context, const QString& version);
 
-    QString statusText() const;
-    SearchResultsModel* results() const { return m_results; }
+    // The outer size a new search window takes.
+    static QSize frameSize() { return {588, 348}; }
 
 Q_SIGNALS:
     // A result was double-clicked: a reader window is wanted at it.
@@ -36,8 +35,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    explicit TFormSearch(WindowContext& context);
-
     QWidget* createPanel1();
     void createGrid();
     void FormCreate(const QString& version);

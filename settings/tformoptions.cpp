@@ -93,9 +93,12 @@ QWidget* TFormOptions::createDisplayPage()
     PanelSample->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     PanelSample->setAutoFillBackground(true);
     PanelSampleBook = new QLabel(QStringLiteral("John 1"), PanelSample);
+    PanelSampleBook->setObjectName(QStringLiteral("PanelSampleBook"));
     PanelSampleBook->setAlignment(Qt::AlignHCenter);
     PanelSampleVerse = new QLabel(QStringLiteral("1"), PanelSample);
+    PanelSampleVerse->setObjectName(QStringLiteral("PanelSampleVerse"));
     PanelSampleText = new QLabel(QStringLiteral("In the beginning was the Word..."), PanelSample);
+    PanelSampleText->setObjectName(QStringLiteral("PanelSampleText"));
     // A large preview shows what fits of it; the dialog keeps its size.
     for (QLabel* label : {PanelSampleBook, PanelSampleVerse, PanelSampleText})
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);

@@ -24,10 +24,15 @@ public:
 
     // Loads the kept values; runs each time the dialog is shown.
     void FormActivate();
-    void ButtonOKClick();
-    void ButtonCancelClick();
-    void ButtonRestoreClick();
 
+    // The style as the controls have made it so far.
+    const DisplayStyle& sampleStyle() const { return m_style; }
+
+Q_SIGNALS:
+    // OK: the style and viewer to keep from now on.
+    void optionsAccepted(const DisplayStyle& style, const QString& viewer);
+
+private:
     // The controls of one font group, top row then bottom row.
     struct FontGroup {
         QFontComboBox* face = nullptr;
@@ -38,7 +43,16 @@ public:
         ColorComboBox* color = nullptr;
     };
 
-    const DisplayStyle& sampleStyle() const { return m_style; }
+    QWidget* createDisplayPage();
+    QWidget* createViewerPage();
+    QWidget* createFontGroup(const QString& caption, const QString& name, FontGroup& group,
+                             StyledFont DisplayStyle::*font);
+    // The font is a copy: the controls write into the sample while it loads.
+    void loadFontGroup(const FontGroup& group, StyledFont font);
+    void showSamples();
+    void ButtonOKClick();
+    void ButtonCancelClick();
+    void ButtonRestoreClick();
 
     QTabWidget* PageControl1 = nullptr;
     FontGroup GroupBoxBook;
@@ -50,19 +64,6 @@ public:
     QLabel* PanelSampleBook = nullptr;
     QLabel* PanelSampleVerse = nullptr;
     QLabel* PanelSampleText = nullptr;
-
-Q_SIGNALS:
-    // OK: the style and viewer to keep from now on.
-    void optionsAccepted(const DisplayStyle& style, const QString& viewer);
-
-private:
-    QWidget* createDisplayPage();
-    QWidget* createViewerPage();
-    QWidget* createFontGroup(const QString& caption, const QString& name, FontGroup& group,
-                             StyledFont DisplayStyle::*font);
-    // The font is a copy: the controls write into the sample while it loads.
-    void loadFontGroup(const FontGroup& group, StyledFont font);
-    void showSamples();
 
     const WindowContext& m_context;
     DisplayStyle m_style;

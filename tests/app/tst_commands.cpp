@@ -5,6 +5,7 @@
 #include "speedbutton.h"
 #include "testmain.h"
 #include "tformbook.h"
+#include "tformebd.h"
 #include "tformmain.h"
 #include "tformsearch.h"
 #include "widgetdriver.h"
@@ -46,13 +47,15 @@ private Q_SLOTS:
     void altKeysPressTheReadersButtons_data();
     void altKeysPressTheReadersButtons();
     void findOpensSearchWindowsThatOpenResults();
+    void readersDictionariesGoWithTheReader();
     void referenceDocuments_data();
     void referenceDocuments();
 
 private:
     TFormBook* openReader(const VerseRef& passage);
-    QMdiSubWindow* openOtherChild(const QString& caption);
-    int childCount() const { return int(m_main->mdiArea()->subWindowList().size()); }
+    void openOtherChild(const QString& command);
+    QMdiArea* area() const { return child<QMdiArea>(m_main.get(), "MDIArea"); }
+    int childCount() const { return int(area()->subWindowList().size()); }
     void trigger(const char* command) { child<QAction>(m_main.get(), command)->trigger(); }
 
     std::unique_ptr<BibleFixture> m_dir;
@@ -76,6 +79,7 @@ void TestCommands::cleanup()
 {
     m_main.reset();
     m_dir.reset();
+    verifyNoWindowLeft();
 }
 
 TFormBook* TestCommands::openReader(const VerseRef& passage)
@@ -83,16 +87,10 @@ TFormBook* TestCommands::openReader(const VerseRef& passage)
     return m_main->OpenReaderAt(passage);
 }
 
-// A stand-in for the search and dictionary windows: only their captions count here.
-QMdiSubWindow* TestCommands::openOtherChild(const QString& caption)
+// A search or dictionary window, opened by its command as the active child.
+void TestCommands::openOtherChild(const QString& command)
 {
-    auto* widget = new QWidget;
-    widget->setWindowTitle(caption);
-    QMdiSubWindow* window = m_main->mdiArea()->addSubWindow(widget);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
-    m_main->mdiArea()->setActiveSubWindow(window);
-    return window;
+    child<QAction>(m_main.get(), qPrintable(command))->trigger();
 }
 
 void TestCommands::menusAndSpeedBar()
@@ -120,27 +118,28 @@ void TestCommands::menusAndSpeedBar()
 
 void TestCommands::routingByActiveChild_data()
 {
-    QTest::addColumn<QString>("activeCaption"); // empty for a reader; "none" for no child at all
+    // The command that opens the active child: empty for a reader, "none" for no child at all.
+    QTest::addColumn<QString>("activeCommand");
     QTest::addColumn<bool>("readerCommands");
 
     QTest::newRow("reader") << QString() << true;
-    QTest::newRow("search window") << QStringLiteral("Find Verses") << false;
-    QTest::newRow("dictionary window") << QStringLiteral("Easton's Bible Dictionary") << false;
+    QTest::newRow("search window") << QStringLiteral("Find1") << false;
+    QTest::newRow("dictionary window") << QStringLiteral("EastonsBibleDictionary1") << false;
     QTest::newRow("no child window") << QStringLiteral("none") << false;
 }
 
 void TestCommands::routingByActiveChild()
 {
-    QFETCH(QString, activeCaption);
+    QFETCH(QString, activeCommand);
     QFETCH(bool, readerCommands);
 
     TFormBook* reader = openReader({QStringLiteral("kjv"), 43, 3, 16});
-    child<RichTextView>(reader, "RxRichEdit1")->select(reader->verseLineEnd(15), 5);
-    if (activeCaption == QLatin1String("none"))
+    child<RichTextView>(reader, "RxRichEdit1")->select(verseLineEnd(reader, 15), 5);
+    if (activeCommand == QLatin1String("none"))
         reader->parentWidget()->close();
-    else if (!activeCaption.isEmpty())
-        openOtherChild(activeCaption);
-    QTRY_COMPARE(childCount(), activeCaption == QLatin1String("none") ? 0 : activeCaption.isEmpty() ? 1 : 2);
+    else if (!activeCommand.isEmpty())
+        openOtherChild(activeCommand);
+    QTRY_COMPARE(childCount(), activeCommand == QLatin1String("none") ? 0 : activeCommand.isEmpty() ? 1 : 2);
 
     QGuiApplication::clipboard()->clear();
     trigger("Copy1");
@@ -171,7 +170,7 @@ void TestCommands::openNewWindow_data()
 
     QTest::newRow("reader active: its passage") << QStringLiteral("reader") << QStringLiteral("Passage: John 3:16 ABC");
     QTest::newRow("search active: 1:1:1 in the last version")
-        << QStringLiteral("Find Verses") << QStringLiteral("Passage: Genesis 1:1 ABC");
+        << QStringLiteral("Find1") << QStringLiteral("Passage: Genesis 1:1 ABC");
     QTest::newRow("no child: 1:1:1 in the last version")
         << QStringLiteral("none") << QStringLiteral("Passage: Genesis 1:1 ABC");
 }
@@ -189,26 +188,26 @@ void TestCommands::openNewWindow()
     QTRY_COMPARE(childCount(), active == QLatin1String("none") ? 0 : active == QLatin1String("reader") ? 1 : 2);
 
     trigger("Open1");
-    QCOMPARE(m_main->mdiArea()->currentSubWindow()->widget()->windowTitle(), caption);
+    QCOMPARE(area()->currentSubWindow()->widget()->windowTitle(), caption);
 }
 
 void TestCommands::tiling()
 {
     openReader({QStringLiteral("kjv"), 43, 3, 16});
     openReader({QStringLiteral("kjv"), 1, 1, 1});
-    const QRect area = m_main->mdiArea()->viewport()->rect();
-    const QList<QMdiSubWindow*> windows = m_main->mdiArea()->subWindowList(QMdiArea::CreationOrder);
+    const QRect room = area()->viewport()->rect();
+    const QList<QMdiSubWindow*> windows = area()->subWindowList(QMdiArea::CreationOrder);
 
     trigger("Vertical1");
-    QCOMPARE(windows.at(0)->geometry().height(), area.height());
+    QCOMPARE(windows.at(0)->geometry().height(), room.height());
     QCOMPARE(windows.at(0)->geometry().top(), windows.at(1)->geometry().top());
-    QCOMPARE(windows.at(0)->width() + windows.at(1)->width(), area.width());
+    QCOMPARE(windows.at(0)->width() + windows.at(1)->width(), room.width());
     QVERIFY(!windows.at(0)->geometry().intersects(windows.at(1)->geometry()));
 
     trigger("Horizonal1");
-    QCOMPARE(windows.at(0)->geometry().width(), area.width());
+    QCOMPARE(windows.at(0)->geometry().width(), room.width());
     QCOMPARE(windows.at(0)->geometry().left(), windows.at(1)->geometry().left());
-    QCOMPARE(windows.at(0)->height() + windows.at(1)->height(), area.height());
+    QCOMPARE(windows.at(0)->height() + windows.at(1)->height(), room.height());
     QVERIFY(!windows.at(0)->geometry().intersects(windows.at(1)->geometry()));
 }
 
@@ -233,7 +232,7 @@ void TestCommands::windowMenuListsAndActivates()
     QCOMPARE(entries,
              (QStringList{QStringLiteral("&1 Passage: John 3:16 kjv"), QStringLiteral("&2 Passage: Genesis 1:1 kjv")}));
     johnEntry->trigger();
-    QCOMPARE(m_main->mdiArea()->currentSubWindow()->widget()->windowTitle(), QStringLiteral("Passage: John 3:16 kjv"));
+    QCOMPARE(area()->currentSubWindow()->widget()->windowTitle(), QStringLiteral("Passage: John 3:16 kjv"));
 }
 
 void TestCommands::closingTheActiveChildActivatesThePreviousOne()
@@ -241,20 +240,20 @@ void TestCommands::closingTheActiveChildActivatesThePreviousOne()
     TFormBook* ruth = openReader({QStringLiteral("kjv"), 8, 1, 1});
     openReader({QStringLiteral("kjv"), 43, 3, 16});
     openReader({QStringLiteral("kjv"), 1, 1, 1});
-    m_main->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(ruth->parentWidget()));
+    area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(ruth->parentWidget()));
     openReader({QStringLiteral("kjv"), 19, 119, 1});
     // Activated last: Psalms, Ruth, Genesis, John.
     const QStringList expected{QStringLiteral("Passage: Ruth 1:1 kjv"), QStringLiteral("Passage: Genesis 1:1 kjv"),
                                QStringLiteral("Passage: John 3:16 kjv")};
     for (const QString& caption : expected) {
         trigger("Close1");
-        QTRY_COMPARE(m_main->mdiArea()->activeSubWindow()->widget()->windowTitle(), caption);
+        QTRY_COMPARE(area()->activeSubWindow()->widget()->windowTitle(), caption);
     }
 }
 
 void TestCommands::openBookTimerWaitsForARequest()
 {
-    m_main->TimerOpenBookTimer();
+    tick(child<QTimer>(m_main.get(), "TimerOpenBook"));
     QCOMPARE(childCount(), 0);
     QCOMPARE(child<QTimer>(m_main.get(), "TimerOpenBook")->interval(), 200);
 }
@@ -263,9 +262,9 @@ void TestCommands::printChapterEnabledByChildren()
 {
     QVERIFY(child<QAction>(m_main.get(), "Print1")->isEnabled());
     TFormBook* reader = openReader({QStringLiteral("kjv"), 43, 3, 16});
-    openOtherChild(QStringLiteral("Find Verses"));
+    openOtherChild(QStringLiteral("Find1"));
     QVERIFY(!child<QAction>(m_main.get(), "Print1")->isEnabled());
-    m_main->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(reader->parentWidget()));
+    area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(reader->parentWidget()));
     QVERIFY(child<QAction>(m_main.get(), "Print1")->isEnabled());
 }
 
@@ -273,7 +272,7 @@ void TestCommands::copyShortcutWorksAnywhereInTheReader()
 {
     TFormBook* reader = openReader({QStringLiteral("kjv"), 43, 3, 16});
     m_main->activateWindow();
-    child<RichTextView>(reader, "RxRichEdit1")->select(reader->verseLineEnd(15), 2);
+    child<RichTextView>(reader, "RxRichEdit1")->select(verseLineEnd(reader, 15), 2);
     for (QWidget* focus : {static_cast<QWidget*>(child<RichTextView>(reader, "RxRichEdit1")),
                            static_cast<QWidget*>(child<QComboBox>(reader, "ComboBoxBook"))}) {
         focus->setFocus();
@@ -307,7 +306,7 @@ void TestCommands::altKeysPressTheReadersButtons()
     m_main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
     QTest::keyClick(child<RichTextView>(reader, "RxRichEdit1"), Qt::Key(key), Qt::AltModifier);
-    reader->Timer1Timer();
+    tick(child<QTimer>(reader, "Timer1"));
     QCOMPARE(reader->windowTitle(), caption);
     QVERIFY(!m_main->menuBar()->activeAction()); // no menu opened instead
 }
@@ -316,7 +315,7 @@ void TestCommands::findOpensSearchWindowsThatOpenResults()
 {
     openReader({QStringLiteral("ABC"), 43, 3, 16});
     trigger("Find1");
-    auto* search = qobject_cast<TFormSearch*>(m_main->mdiArea()->currentSubWindow()->widget());
+    auto* search = qobject_cast<TFormSearch*>(area()->currentSubWindow()->widget());
     QVERIFY(search);
     QCOMPARE(child<QComboBox>(search, "ComboBoxVersion")->currentText(), QStringLiteral("ABC"));
     QVERIFY(!child<QAction>(m_main.get(), "Print1")->isEnabled());
@@ -326,11 +325,27 @@ void TestCommands::findOpensSearchWindowsThatOpenResults()
     child<QLineEdit>(search, "Edit1")->setText(QStringLiteral("loved"));
     child<QPushButton>(search, "BtnSearch")->click();
     auto* grid = child<QTableView>(search, "StringGridResults");
-    grid->setCurrentIndex(search->results()->index(0, 0));
+    grid->setCurrentIndex(grid->model()->index(0, 0));
     doubleClick(grid->viewport(), grid->visualRect(grid->currentIndex()).center());
     QCOMPARE(childCount(), 3);
-    m_main->TimerOpenBookTimer();
-    QCOMPARE(m_main->mdiArea()->currentSubWindow()->widget()->windowTitle(), QStringLiteral("Passage: John 3:16 ABC"));
+    tick(child<QTimer>(m_main.get(), "TimerOpenBook"));
+    QCOMPARE(area()->currentSubWindow()->widget()->windowTitle(), QStringLiteral("Passage: John 3:16 ABC"));
+}
+
+// A reader's dictionary windows look up its selection and close with it; the
+// main window's own stays.
+void TestCommands::readersDictionariesGoWithTheReader()
+{
+    TFormBook* reader = openReader({QStringLiteral("kjv"), 43, 3, 16});
+    child<RichTextView>(reader, "RxRichEdit1")->select(verseLineEnd(reader, 15), 2);
+    child<SpeedButton>(reader, "RxSpeedButtonEBD")->click();
+    QCOMPARE(child<QLineEdit>(area()->currentSubWindow()->widget(), "Edit1")->text(), QStringLiteral("16"));
+    reader->findChild<QAction*>(QStringLiteral("EastonsBibleDictionaryLookup1"))->trigger();
+    openOtherChild(QStringLiteral("EastonsBibleDictionary1"));
+    QCOMPARE(childCount(), 4);
+    reader->parentWidget()->close();
+    QTRY_COMPARE(childCount(), 1);
+    QVERIFY(qobject_cast<TFormebd*>(area()->subWindowList().constFirst()->widget()));
 }
 
 void TestCommands::referenceDocuments_data()

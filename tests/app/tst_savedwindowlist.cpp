@@ -132,11 +132,12 @@ void TestSavedWindowList::killedWhileWritingKeepsAWholeList()
          {QStringLiteral("kjv"), 8, 1, 16},
          {QStringLiteral("kjv"), 66, 22, 21}},
     };
+    QRandomGenerator random = seededRandom();
     for (int trial = 0; trial < 100; ++trial) {
         QProcess writer;
         writer.start(QStringLiteral(SAVED_LIST_WRITER), {m_dir->path()});
         QVERIFY(writer.waitForReadyRead(10000));
-        QThread::msleep(QRandomGenerator::global()->bounded(15));
+        QThread::msleep(random.bounded(15));
         writer.kill();
         writer.waitForFinished();
 

@@ -58,6 +58,7 @@ void TestTFormAbout::cleanup()
     for (const QString& scheme : {QStringLiteral("file"), QStringLiteral("mailto")})
         QDesktopServices::unsetUrlHandler(scheme);
     m_about.reset();
+    verifyNoWindowLeft();
 }
 
 void TestTFormAbout::contentsAsSpecified()

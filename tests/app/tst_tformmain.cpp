@@ -41,6 +41,7 @@ private Q_SLOTS:
     void longHandOffFileLetsTheProgramClose();
     void keptSettingsSurviveARestart();
     void confirmedOptionsReopenTheReaders();
+    void optionsWithTheSavedListGoneNameIt();
     void placementNeedsTheSameResolution_data();
     void placementNeedsTheSameResolution();
 
@@ -64,6 +65,7 @@ void TestTFormMain::init()
 void TestTFormMain::cleanup()
 {
     m_dir.reset();
+    verifyNoWindowLeft();
 }
 
 std::unique_ptr<TFormMain> TestTFormMain::startMain()
@@ -82,7 +84,7 @@ std::unique_ptr<TFormMain> TestTFormMain::startMain()
 QList<TFormBook*> TestTFormMain::readers(const TFormMain& main)
 {
     QList<TFormBook*> result;
-    for (QMdiSubWindow* window : main.mdiArea()->subWindowList(QMdiArea::CreationOrder)) {
+    for (QMdiSubWindow* window : child<QMdiArea>(&main, "MDIArea")->subWindowList(QMdiArea::CreationOrder)) {
         if (auto* book = qobject_cast<TFormBook*>(window->widget()))
             result << book;
     }
@@ -105,7 +107,7 @@ void TestTFormMain::writeHandOff(const QByteArray& lines)
 void TestTFormMain::emptyListOpensGenesisAndNoticeShowsOnce()
 {
     auto main = startMain();
-    main->TimerStartupTimer();
+    tick(child<QTimer>(main.get(), "TimerStartup"));
     QCOMPARE(readers(*main).size(), 1);
     // "KJV" matches no version exactly ("kjv", "ABC"): the first sorted one opens.
     QCOMPARE(captions(*main), QStringList{QStringLiteral("Passage: Genesis 1:1 ABC")});
@@ -115,9 +117,9 @@ void TestTFormMain::emptyListOpensGenesisAndNoticeShowsOnce()
     QCOMPARE(main->context().settings().firstTime, QStringLiteral("False"));
     QVERIFY(!timer(*main, "TimerStartup")->isActive());
 
-    main->mdiArea()->closeAllSubWindows();
+    child<QMdiArea>(main.get(), "MDIArea")->closeAllSubWindows();
     timer(*main, "TimerStartup")->start();
-    main->TimerStartupTimer();
+    tick(child<QTimer>(main.get(), "TimerStartup"));
     QCOMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Information).size(), 1);
 }
 
@@ -131,8 +133,8 @@ void TestTFormMain::threeReadersComeBackInStackingOrder()
         for (const VerseRef& passage : passages)
             main->OpenReaderAt(passage);
         // The second is activated last: it was in front, and must be again.
-        QMdiSubWindow* second = main->mdiArea()->subWindowList(QMdiArea::CreationOrder).at(1);
-        main->mdiArea()->setActiveSubWindow(second);
+        QMdiSubWindow* second = child<QMdiArea>(main.get(), "MDIArea")->subWindowList(QMdiArea::CreationOrder).at(1);
+        child<QMdiArea>(main.get(), "MDIArea")->setActiveSubWindow(second);
         before = captions(*main);
         main->close();
         QVERIFY(readers(*main).isEmpty() || QTest::qWaitFor([&] { return readers(*main).isEmpty(); }));
@@ -153,9 +155,9 @@ void TestTFormMain::threeReadersComeBackInStackingOrder()
         QCOMPARE(rows, (QList<VerseRef>{passages.at(0), passages.at(2), passages.at(1)}));
     }
     auto main = startMain();
-    main->TimerStartupTimer();
+    tick(child<QTimer>(main.get(), "TimerStartup"));
     QCOMPARE(captions(*main), (QStringList{before.at(0), before.at(2), before.at(1)}));
-    QCOMPARE(main->mdiArea()->activeSubWindow()->widget()->windowTitle(), before.at(1));
+    QCOMPARE(child<QMdiArea>(main.get(), "MDIArea")->activeSubWindow()->widget()->windowTitle(), before.at(1));
 }
 
 void TestTFormMain::blankVersionRestoresAsKJV()
@@ -166,7 +168,7 @@ void TestTFormMain::blankVersionRestoresAsKJV()
                                       "top INTEGER, \"left\" INTEGER, height INTEGER, width INTEGER"),
                        {{0, QString(QLatin1String("")), 43, 3, 16, 0, 0, 100, 100}});
     auto main = startMain();
-    main->TimerStartupTimer();
+    tick(child<QTimer>(main.get(), "TimerStartup"));
     QCOMPARE(captions(*main), QStringList{QStringLiteral("Passage: John 3:16 ABC")});
 }
 
@@ -180,7 +182,7 @@ void TestTFormMain::lockedSettingsReportedOnceAndProgramEnds()
     auto main = startMain();
     QCOMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Error).size(), 1);
     timer(*main, "TimerStartup")->start();
-    main->TimerStartupTimer();
+    tick(child<QTimer>(main.get(), "TimerStartup"));
     QVERIFY(!timer(*main, "TimerStartup")->isActive());
     QCOMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Error).size(), 1);
     QCOMPARE(readers(*main).size(), 1);
@@ -194,14 +196,14 @@ void TestTFormMain::handOffOpensEveryPassage()
 {
     auto main = startMain();
     writeHandOff("kjv|John+3:16,18\r\nRuth+2:\r\n");
-    main->TimerParameterFileTimer();
+    tick(child<QTimer>(main.get(), "TimerParameterFile"));
     QTRY_COMPARE(captions(*main),
                  (QStringList{QStringLiteral("Passage: John 3:16 kjv"), QStringLiteral("Passage: John 3:18 kjv"),
                               QStringLiteral("Passage: Ruth 2:18 kjv")}));
     QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("param.txt"))));
     QVERIFY(QFile::exists(m_dir->filePath(QStringLiteral("~param.txt"))));
-    main->TimerParameterFileTimer();
-    QTest::qWait(50);
+    tick(child<QTimer>(main.get(), "TimerParameterFile"));
+    QCoreApplication::sendPostedEvents(); // where a reader would open
     QCOMPARE(readers(*main).size(), 3);
 }
 
@@ -209,15 +211,12 @@ void TestTFormMain::badIntegerDropsTheRestOfTheFile()
 {
     auto main = startMain();
     writeHandOff("kjv|John+3:16,x,18\r\nGen+1:1\r\n");
-    try {
-        main->TimerParameterFileTimer();
-        QFAIL("no error raised");
-    } catch (const DataError& error) {
-        QCOMPARE(error.message(), QStringLiteral("'x' is not a valid integer value"));
-    }
+    tick(child<QTimer>(main.get(), "TimerParameterFile"));
+    QTRY_COMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Error),
+                 QStringList{QStringLiteral("'x' is not a valid integer value")});
     QTRY_COMPARE(captions(*main), QStringList{QStringLiteral("Passage: John 3:16 kjv")});
-    main->TimerParameterFileTimer();
-    QTest::qWait(50);
+    tick(child<QTimer>(main.get(), "TimerParameterFile"));
+    QCoreApplication::sendPostedEvents(); // where a reader would open
     QCOMPARE(readers(*main).size(), 1);
 }
 
@@ -256,11 +255,12 @@ void TestTFormMain::longHandOffFileLetsTheProgramClose()
     for (int verse = 1; verse <= 500; ++verse)
         passages += QByteArray::number(verse % 22 + 1) + ',';
     writeHandOff(passages + "1\r\n");
-    main->TimerParameterFileTimer();
+    tick(child<QTimer>(main.get(), "TimerParameterFile"));
     QTRY_VERIFY(readers(*main).size() >= 3); // opening, one by one, while events are handled
     QVERIFY(main->close());
-    QTest::qWait(100);
-    QVERIFY(readers(*main).isEmpty()); // the rest of the file went with the window
+    QTRY_VERIFY(readers(*main).isEmpty());
+    QCoreApplication::sendPostedEvents(); // where the next passage would open
+    QVERIFY(readers(*main).isEmpty());    // the rest of the file went with the window
     main.reset();
     Table saved(m_dir->programDirectory());
     saved.setTableName(QStringLiteral("settings.db"));
@@ -275,7 +275,7 @@ void TestTFormMain::keptSettingsSurviveARestart()
 {
     {
         auto main = startMain();
-        main->TimerStartupTimer();
+        tick(child<QTimer>(main.get(), "TimerStartup"));
         TFormBook* reader = readers(*main).first();
         child<QWidget>(reader, "PanelToolbar")->setFixedHeight(30);
         QTRY_COMPARE(main->context().settings().toolbarHeight, 30);
@@ -285,7 +285,7 @@ void TestTFormMain::keptSettingsSurviveARestart()
     QCOMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Information).size(), 1);
 
     auto main = startMain();
-    main->TimerStartupTimer();
+    tick(child<QTimer>(main.get(), "TimerStartup"));
     QCOMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Information).size(), 1); // the notice came once
     QCOMPARE(main->context().settings().firstTime, QStringLiteral("False"));
     QCOMPARE(main->context().settings().toolbarHeight, 30);
@@ -324,7 +324,7 @@ void TestTFormMain::placementNeedsTheSameResolution()
 void TestTFormMain::confirmedOptionsReopenTheReaders()
 {
     auto main = startMain();
-    main->TimerStartupTimer(); // the first start-up, with its notice
+    tick(child<QTimer>(main.get(), "TimerStartup")); // the first start-up, with its notice
     main->OpenReaderAt({QStringLiteral("kjv"), 43, 3, 16});
     QCOMPARE(captions(*main),
              (QStringList{QStringLiteral("Passage: Genesis 1:1 ABC"), QStringLiteral("Passage: John 3:16 kjv")}));
@@ -332,11 +332,11 @@ void TestTFormMain::confirmedOptionsReopenTheReaders()
     child<QAction>(main.get(), "Options1")->trigger();
     QCOMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Dialog), QStringList{QStringLiteral("Options")});
     auto* options = child<TFormOptions>(main.get(), "TFormOptions");
-    options->GroupBoxBook.size->setValue(20);
+    child<QSpinBox>(options, "SpinEditFontSizeBook")->setValue(20);
     child<QPushButton>(options, "ButtonOK")->click();
     QTRY_VERIFY(readers(*main).isEmpty());
     QVERIFY(timer(*main, "TimerStartup")->isActive());
-    main->TimerStartupTimer();
+    tick(child<QTimer>(main.get(), "TimerStartup"));
 
     QCOMPARE(captions(*main),
              (QStringList{QStringLiteral("Passage: Genesis 1:1 ABC"), QStringLiteral("Passage: John 3:16 kjv")}));
@@ -345,6 +345,27 @@ void TestTFormMain::confirmedOptionsReopenTheReaders()
     heading.setPosition(text->findBlockByNumber(1).position() + 1);
     QCOMPARE(heading.charFormat().font().pointSize(), 20);
     QCOMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Information).size(), 1);
+}
+
+// OK closes the dialog; the list that cannot be written is named, and the
+// readers stay open.
+void TestTFormMain::optionsWithTheSavedListGoneNameIt()
+{
+    QFile::remove(m_dir->filePath(QStringLiteral("settings.db")));
+    auto main = startMain();
+    tick(child<QTimer>(main.get(), "TimerStartup"));
+    scriptedPrompt().clear();
+
+    child<QAction>(main.get(), "Options1")->trigger();
+    auto* options = child<TFormOptions>(main.get(), "TFormOptions");
+    child<QPushButton>(options, "ButtonOK")->click();
+    QCOMPARE(options->result(), int(QDialog::Accepted));
+    QTRY_COMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Error).size(), 1);
+    const QString message = scriptedPrompt().messages(ScriptedPrompt::Kind::Error).constFirst();
+    QVERIFY2(message.startsWith(QStringLiteral("The open windows could not be saved in ") +
+                                QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("settings.db")))),
+             qPrintable(message));
+    QCOMPARE(readers(*main).size(), 1);
 }
 
 VELLAMOR_TEST_MAIN(TestTFormMain)

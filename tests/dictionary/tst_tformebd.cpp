@@ -1,4 +1,5 @@
 #include "biblefixture.h"
+#include "childwindow.h"
 #include "dataerror.h"
 #include "fakeviewer.h"
 #include "testmain.h"
@@ -10,6 +11,7 @@
 #include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStringListModel>
 
 #include <memory>
 
@@ -43,7 +45,16 @@ private Q_SLOTS:
     void missingTableFailsCreation();
 
 private:
-    TFormebd* openDictionary() { return TFormebd::open(m_host->context, *m_area); }
+    static QStringList headwords(const TFormebd* dictionary)
+    {
+        return qobject_cast<QStringListModel*>(child<QListView>(dictionary, "RxDBLookupList1")->model())->stringList();
+    }
+    TFormebd* openDictionary()
+    {
+        auto* dictionary = new TFormebd(m_host->context);
+        addChildWindow(*m_area, dictionary, ChildPlacement::Centred);
+        return dictionary;
+    }
     static void doubleClickEntry(TFormebd* dictionary, int row);
 
     std::unique_ptr<DictionaryBench> m_host;
@@ -63,6 +74,7 @@ void TestTFormebd::cleanup()
 {
     m_area.reset();
     m_host.reset();
+    verifyNoWindowLeft();
 }
 
 void TestTFormebd::narrowing_data()
@@ -92,7 +104,7 @@ void TestTFormebd::narrowing()
 
     TFormebd* dictionary = openDictionary();
     child<QLineEdit>(dictionary, "Edit1")->setText(typed);
-    QCOMPARE(dictionary->words(), words);
+    QCOMPARE(headwords(dictionary), words);
     QCOMPARE(child<QListView>(dictionary, "RxDBLookupList1")->currentIndex().row(), words.isEmpty() ? -1 : 0);
 }
 
@@ -100,12 +112,12 @@ void TestTFormebd::typingNarrowsAndDeletingWidens()
 {
     TFormebd* dictionary = openDictionary();
     QTest::keyClicks(child<QLineEdit>(dictionary, "Edit1"), QStringLiteral("a"));
-    const QStringList withA = dictionary->words();
+    const QStringList withA = headwords(dictionary);
     QCOMPARE(withA.size(), 5);
     QTest::keyClicks(child<QLineEdit>(dictionary, "Edit1"), QStringLiteral("b"));
-    QCOMPARE(dictionary->words().size(), 3);
+    QCOMPARE(headwords(dictionary).size(), 3);
     QTest::keyClick(child<QLineEdit>(dictionary, "Edit1"), Qt::Key_Backspace);
-    QCOMPARE(dictionary->words(), withA);
+    QCOMPARE(headwords(dictionary), withA);
 }
 
 void TestTFormebd::doubleClickEntry(TFormebd* dictionary, int row)
@@ -142,7 +154,7 @@ void TestTFormebd::doubleClickOnAnEmptyListDoesNothing()
     child<QLineEdit>(dictionary, "Edit1")->setText(QStringLiteral("xyz"));
     doubleClickEntry(dictionary, 0);
     child<QLineEdit>(dictionary, "Edit1")->clear();
-    QCOMPARE(dictionary->words().size(), 8);
+    QCOMPARE(headwords(dictionary).size(), 8);
 }
 
 void TestTFormebd::captionAndSize()

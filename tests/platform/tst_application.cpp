@@ -10,6 +10,7 @@ class TestApplication : public QObject {
 
 private Q_SLOTS:
     void init() { scriptedPrompt().clear(); }
+    void cleanup() { verifyNoWindowLeft(); }
     void uncaughtErrorInTimerIsShownAndLoopGoesOn();
     void uncaughtErrorInHandlerStopsOnlyThatAction();
     void messageWithANulIsShownWhole();
@@ -41,8 +42,10 @@ void TestApplication::uncaughtErrorInHandlerStopsOnlyThatAction()
     button.show();
     QVERIFY(QTest::qWaitForWindowExposed(&button));
     QTest::mouseClick(&button, Qt::LeftButton);
-    QCOMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Error),
-             QStringList{QStringLiteral("'x' is not a valid integer value")});
+    // Shown once the event is done, never while it is being delivered.
+    QVERIFY(scriptedPrompt().shown().isEmpty());
+    QTRY_COMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Error),
+                 QStringList{QStringLiteral("'x' is not a valid integer value")});
     // The program goes on: the next click is handled as usual.
     QTest::mouseClick(&button, Qt::LeftButton);
     QCOMPARE(clicks, 2);

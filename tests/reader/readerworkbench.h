@@ -1,6 +1,7 @@
 #pragma once
 
 #include "biblefixture.h"
+#include "childwindow.h"
 #include "testmain.h"
 #include "tformbook.h"
 #include "widgetdriver.h"
@@ -23,11 +24,13 @@ public:
             qWarning("reader area not active");
     }
 
-    // A reader whose caret tracker ticks only when a test calls it.
+    // A reader shown in the area at the passage, as the main window opens one,
+    // whose caret tracker ticks only when a test calls it.
     TFormBook* openAt(const VerseRef& passage)
     {
-        TFormBook* reader = TFormBook::open(context, area, passage);
-        child<QTimer>(reader, "Timer1")->stop();
+        auto* reader = new TFormBook(context);
+        addChildWindow(area, reader, ChildPlacement::Default);
+        reader->FormCreate(passage);
         return reader;
     }
 

@@ -38,6 +38,7 @@ void TestCaretTracker::cleanup()
 {
     m_lines.reset();
     m_view.reset();
+    verifyNoWindowLeft();
 }
 
 void TestCaretTracker::writeChapter(int verses)

@@ -57,6 +57,7 @@ void TestCopySavePrint::init()
 void TestCopySavePrint::cleanup()
 {
     m_bench.reset();
+    verifyNoWindowLeft();
 }
 
 QByteArray TestCopySavePrint::saveAs(TFormBook* reader, const QString& name)
@@ -79,8 +80,8 @@ QString TestCopySavePrint::run(const QString& program, const QStringList& argume
 void TestCopySavePrint::copyPutsPlainTextHtmlAndRtf()
 {
     TFormBook* reader = openAt(43, 3, 16);
-    const int start = reader->verseLineEnd(15);
-    child<RichTextView>(reader, "RxRichEdit1")->select(start, reader->verseLineEnd(16) - start - 1);
+    const int start = verseLineEnd(reader, 15);
+    child<RichTextView>(reader, "RxRichEdit1")->select(start, verseLineEnd(reader, 16) - start - 1);
     QGuiApplication::clipboard()->clear();
     reader->copy();
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
@@ -106,7 +107,7 @@ void TestCopySavePrint::selectAllSelectsTheWholeChapter()
              child<RichTextView>(reader, "RxRichEdit1")->textLength());
     QCOMPARE(child<RichTextView>(reader, "RxRichEdit1")->caretOffset(), 0);
     // The tracker leaves the selection alone and follows its start: verse 1.
-    reader->Timer1Timer();
+    tick(child<QTimer>(reader, "Timer1"));
     QCOMPARE(child<RichTextView>(reader, "RxRichEdit1")->selectionLength(),
              child<RichTextView>(reader, "RxRichEdit1")->textLength());
     QCOMPARE(reader->windowTitle(), QStringLiteral("Passage: John 3:1 kjv"));

@@ -55,6 +55,7 @@ void TestNavigation::init()
 void TestNavigation::cleanup()
 {
     m_bench.reset();
+    verifyNoWindowLeft();
 }
 
 void TestNavigation::scrollToBlock(RichTextView* view, int blockNumber)
@@ -116,7 +117,7 @@ void TestNavigation::boundaryCrossing()
     else if (!command.isEmpty())
         reader->findChild<QAction*>(command)->trigger();
     QCOMPARE(child<RichTextView>(reader, "RxRichEdit1")->caretOffset(), atEnd ? chapterEnd(reader) : 0);
-    reader->Timer1Timer();
+    tick(child<QTimer>(reader, "Timer1"));
     QCOMPARE(reader->windowTitle(), caption);
     QCOMPARE(child<SpeedButton>(reader, "RxSpeedButtonPrev")->isEnabled(), previousEnabled);
     QCOMPARE(child<SpeedButton>(reader, "RxSpeedButtonNext")->isEnabled(), nextEnabled);
@@ -178,26 +179,26 @@ void TestNavigation::pagingKeys()
 void TestNavigation::scrollingMovesCaretAndCaption()
 {
     TFormBook* reader = openAt(19, 119, 1);
-    reader->Timer1Timer();
+    tick(child<QTimer>(reader, "Timer1"));
     scrollToBlock(child<RichTextView>(reader, "RxRichEdit1"), 3 + 39);
-    reader->Timer1Timer();
-    QCOMPARE(child<RichTextView>(reader, "RxRichEdit1")->caretOffset(), reader->verseLineEnd(39));
+    tick(child<QTimer>(reader, "Timer1"));
+    QCOMPARE(child<RichTextView>(reader, "RxRichEdit1")->caretOffset(), verseLineEnd(reader, 39));
     QVERIFY(reader->windowTitle().endsWith(QStringLiteral(":40 kjv")));
     QCOMPARE(child<QComboBox>(reader, "ComboBoxVerse")->currentIndex(), 39);
-    reader->Timer1Timer(); // nothing changed: nothing moves
-    QCOMPARE(child<RichTextView>(reader, "RxRichEdit1")->caretOffset(), reader->verseLineEnd(39));
+    tick(child<QTimer>(reader, "Timer1")); // nothing changed: nothing moves
+    QCOMPARE(child<RichTextView>(reader, "RxRichEdit1")->caretOffset(), verseLineEnd(reader, 39));
 }
 
 void TestNavigation::selectionIsNeverDisturbed()
 {
     TFormBook* reader = openAt(19, 119, 1);
     RichTextView* view = child<RichTextView>(reader, "RxRichEdit1");
-    const int start = reader->verseLineEnd(2);
+    const int start = verseLineEnd(reader, 2);
     view->select(start, 12);
-    reader->Timer1Timer();
+    tick(child<QTimer>(reader, "Timer1"));
     const QString caption = reader->windowTitle();
     scrollToBlock(view, 3 + 100);
-    reader->Timer1Timer();
+    tick(child<QTimer>(reader, "Timer1"));
     QCOMPARE(view->selectionLength(), 12);
     QCOMPARE(view->textCursor().selectionStart(), start);
     QCOMPARE(reader->windowTitle(), caption);

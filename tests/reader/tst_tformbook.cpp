@@ -51,6 +51,7 @@ void TestTFormBook::init()
 void TestTFormBook::cleanup()
 {
     m_bench.reset();
+    verifyNoWindowLeft();
 }
 
 QTextCharFormat TestTFormBook::formatAt(const QTextDocument* document, int position)
@@ -99,9 +100,9 @@ void TestTFormBook::chapterTextAndStyles()
     QVERIFY(verseText.foreground().color() != QColor(Qt::blue));
 
     QCOMPARE(book->windowTitle(), QStringLiteral("Passage: John 3:16 kjv"));
-    QCOMPARE(book->statusText(0), QStringLiteral("Done"));
-    QCOMPARE(book->statusText(1), QStringLiteral("Chapter Count: 21"));
-    QCOMPARE(book->statusText(2), QStringLiteral("Verse Count: 36"));
+    QCOMPARE(statusText(book, 0), QStringLiteral("Done"));
+    QCOMPARE(statusText(book, 1), QStringLiteral("Chapter Count: 21"));
+    QCOMPARE(statusText(book, 2), QStringLiteral("Verse Count: 36"));
     QCOMPARE(child<QComboBox>(book, "ComboBoxVerse")->currentText(), QStringLiteral("16"));
     QVERIFY(child<RichTextView>(book, "RxRichEdit1")->isReadOnly());
 }
@@ -127,7 +128,7 @@ void TestTFormBook::positioning()
 
     TFormBook* reader = openAt({QStringLiteral("kjv"), book, chapter, verse});
     RichTextView* view = child<RichTextView>(reader, "RxRichEdit1");
-    const int verseStart = verse == 1 ? 0 : reader->verseLineEnd(verse - 1);
+    const int verseStart = verse == 1 ? 0 : verseLineEnd(reader, verse - 1);
     QCOMPARE(view->caretOffset(), verseStart);
     QCOMPARE(child<QComboBox>(reader, "ComboBoxVerse")->currentIndex(), verse - 1);
     const int verseLine = view->lineOfOffset(verseStart);
@@ -138,7 +139,7 @@ void TestTFormBook::positioning()
     } else {
         QCOMPARE(view->firstVisibleLine(), verseLine);
     }
-    QCOMPARE(reader->verseLineEnd(BibleFixture::verseCount(book, chapter)), view->textLength() - 3);
+    QCOMPARE(verseLineEnd(reader, BibleFixture::verseCount(book, chapter)), view->textLength() - 3);
 }
 
 void TestTFormBook::outsideTheBooks_data()
@@ -167,9 +168,9 @@ void TestTFormBook::outsideTheBooks()
 
     TFormBook* reader = openAt({QStringLiteral("kjv"), book, chapter, 1});
     QCOMPARE(child<RichTextView>(reader, "RxRichEdit1")->textLength(), 0);
-    QCOMPARE(reader->statusText(0), QStringLiteral("Done"));
-    QCOMPARE(reader->statusText(1), chapterCount);
-    QCOMPARE(reader->statusText(2), QStringLiteral("Verse Count: 0"));
+    QCOMPARE(statusText(reader, 0), QStringLiteral("Done"));
+    QCOMPARE(statusText(reader, 1), chapterCount);
+    QCOMPARE(statusText(reader, 2), QStringLiteral("Verse Count: 0"));
     QCOMPARE(reader->windowTitle(), caption);
 }
 
@@ -203,7 +204,7 @@ void TestTFormBook::versionLackingTheChapter()
     TFormBook* reader = openAt({QStringLiteral("ABC"), 1, 1, 1});
     QCOMPARE(child<RichTextView>(reader, "RxRichEdit1")->document()->toPlainText(),
              QStringLiteral("\nGenesis 1\n\n***"));
-    QCOMPARE(reader->statusText(2), QStringLiteral("Verse Count: 3"));
+    QCOMPARE(statusText(reader, 2), QStringLiteral("Verse Count: 3"));
     QCOMPARE(child<SpeedButton>(reader, "RxSpeedButtonAbout")->text(), QStringLiteral("ABC Bible &Info"));
     QCOMPARE(child<SpeedButton>(reader, "RxSpeedButtonAbout")->toolTip(),
              QStringLiteral("More Information about the ABC Bible"));
@@ -220,7 +221,7 @@ void TestTFormBook::listsShowTenRowsAndPanelsTheirWholeText()
         QCOMPARE(rows->viewport()->height() / rows->sizeHintForRow(0), 10);
         list->hidePopup();
     }
-    QCOMPARE(reader->statusText(2), QStringLiteral("Verse Count: 176"));
+    QCOMPARE(statusText(reader, 2), QStringLiteral("Verse Count: 176"));
     for (const QLabel* panel : child<QStatusBar>(reader, "StatusBar1")->findChildren<QLabel*>())
         QVERIFY2(panel->width() >= panel->sizeHint().width(), qPrintable(panel->text()));
 }
@@ -233,7 +234,7 @@ void TestTFormBook::verseLeftOutKeepsTheChapterWhole()
     QCOMPARE(text->findBlockByNumber(3 + 6).text(), QStringLiteral("7   "));
     QCOMPARE(text->findBlockByNumber(3 + 35).text(), QStringLiteral("36   ") + BibleFixture::verseText(43, 3, 36));
     QCOMPARE(text->lastBlock().text(), QStringLiteral("***"));
-    QCOMPARE(reader->statusText(0), QStringLiteral("Done"));
+    QCOMPARE(statusText(reader, 0), QStringLiteral("Done"));
     QCOMPARE(reader->windowTitle(), QStringLiteral("Passage: John 3:36 ABC"));
 }
 
@@ -246,8 +247,8 @@ void TestTFormBook::failedLoadStillDrawsAndStaysReadOnly()
          {43, 3, 2, QStringLiteral("Second")},
          {43, 3, QStringLiteral("three"), QStringLiteral("A verse number that is no number")}});
     TFormBook* reader = openAt({QStringLiteral("BAD"), 43, 3, 1});
-    QCOMPARE(reader->statusText(0), QStringLiteral("Loading..."));
-    QCOMPARE(reader->statusText(1), QString());
+    QCOMPARE(statusText(reader, 0), QStringLiteral("Loading..."));
+    QCOMPARE(statusText(reader, 1), QString());
     QVERIFY(child<RichTextView>(reader, "RxRichEdit1")->updatesEnabled());
     QVERIFY(child<RichTextView>(reader, "RxRichEdit1")->isReadOnly());
     QVERIFY(child<RichTextView>(reader, "RxRichEdit1")->document()->toPlainText().contains(QStringLiteral("Second")));
@@ -255,15 +256,14 @@ void TestTFormBook::failedLoadStillDrawsAndStaysReadOnly()
     // The next chapter loads as usual.
     pick(child<QComboBox>(reader, "ComboBoxVersion"), QStringLiteral("kjv"));
 
-    QCOMPARE(reader->statusText(0), QStringLiteral("Done"));
+    QCOMPARE(statusText(reader, 0), QStringLiteral("Done"));
     QCOMPARE(child<RichTextView>(reader, "RxRichEdit1")->document()->blockCount(), 3 + 36 + 1);
 }
 
 void TestTFormBook::missingKingJamesTableFailsCreation()
 {
     QFile::remove(m_bench->fixture.filePath(QStringLiteral("kjvbible.db")));
-    QVERIFY_THROWS_EXCEPTION(DataError,
-                             TFormBook::open(m_bench->context, m_bench->area, {QStringLiteral("ABC"), 43, 3, 16}));
+    QVERIFY_THROWS_EXCEPTION(DataError, TFormBook{m_bench->context});
 }
 
 VELLAMOR_TEST_MAIN(TestTFormBook)

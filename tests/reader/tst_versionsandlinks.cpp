@@ -4,13 +4,13 @@
 #include "speedbutton.h"
 #include "testmain.h"
 #include "tformbook.h"
-#include "tformebd.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSignalSpy>
 
 #include <memory>
 
@@ -19,7 +19,11 @@ class TestVersionsAndLinks : public QObject {
 
 private Q_SLOTS:
     void init();
-    void cleanup() { m_bench.reset(); }
+    void cleanup()
+    {
+        m_bench.reset();
+        verifyNoWindowLeft();
+    }
 
     void versionSwitchKeepsTheVerse();
     void versionLackingTheBook();
@@ -27,7 +31,6 @@ private Q_SLOTS:
     void documents();
     void lookUpSearchesTheSelection_data();
     void lookUpSearchesTheSelection();
-    void dictionariesCloseWithTheirReader();
 
 private:
     TFormBook* openAt(int book, int chapter, int verse, const QString& version = QStringLiteral("kjv"))
@@ -57,10 +60,10 @@ void TestVersionsAndLinks::versionSwitchKeepsTheVerse()
     switchTo(reader, QStringLiteral("ABC"));
     QCOMPARE(reader->windowTitle(), QStringLiteral("Passage: John 3:16 ABC"));
     QCOMPARE(child<RichTextView>(reader, "RxRichEdit1")->firstVisibleLine(),
-             child<RichTextView>(reader, "RxRichEdit1")->lineOfOffset(reader->verseLineEnd(15)));
+             child<RichTextView>(reader, "RxRichEdit1")->lineOfOffset(verseLineEnd(reader, 15)));
     QCOMPARE(child<SpeedButton>(reader, "RxSpeedButtonAbout")->text(), QStringLiteral("ABC Bible &Info"));
     QCOMPARE(reader->findChild<QAction*>(QStringLiteral("BibleInfo"))->text(), QStringLiteral("ABC Bible &Info"));
-    QCOMPARE(reader->statusText(0), QStringLiteral("Done"));
+    QCOMPARE(statusText(reader, 0), QStringLiteral("Done"));
 }
 
 void TestVersionsAndLinks::versionLackingTheBook()
@@ -153,23 +156,15 @@ void TestVersionsAndLinks::lookUpSearchesTheSelection()
     const int start =
         selected == QLatin1String("narrow") ? int(text.lastIndexOf(selected)) : int(text.indexOf(selected));
     if (selected.isEmpty())
-        child<RichTextView>(reader, "RxRichEdit1")->setCaretOffset(reader->verseLineEnd(5) + 3);
+        child<RichTextView>(reader, "RxRichEdit1")->setCaretOffset(verseLineEnd(reader, 5) + 3);
     else
         child<RichTextView>(reader, "RxRichEdit1")->select(start, int(selected.size()));
+    QSignalSpy requests(reader, &TFormBook::lookUpRequested);
     reader->findChild<QAction*>(QStringLiteral("EastonsBibleDictionaryLookup1"))->trigger();
-    auto* dictionary = qobject_cast<TFormebd*>(m_bench->area.currentSubWindow()->widget());
-    QVERIFY(dictionary);
-    QCOMPARE(child<QLineEdit>(dictionary, "Edit1")->text(), search);
-}
-
-void TestVersionsAndLinks::dictionariesCloseWithTheirReader()
-{
-    TFormBook* reader = openAt(43, 3, 1);
     child<SpeedButton>(reader, "RxSpeedButtonEBD")->click();
-    reader->findChild<QAction*>(QStringLiteral("EastonsBibleDictionaryLookup1"))->trigger();
-    QCOMPARE(m_bench->area.subWindowList().size(), 3);
-    qobject_cast<QMdiSubWindow*>(reader->parentWidget())->close();
-    QTRY_COMPARE(m_bench->area.subWindowList().size(), 0);
+    QCOMPARE(requests.size(), 2);
+    QCOMPARE(requests.at(0).at(0).toString(), search);
+    QCOMPARE(requests.at(1).at(0).toString(), search);
 }
 
 VELLAMOR_TEST_MAIN(TestVersionsAndLinks)

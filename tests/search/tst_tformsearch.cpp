@@ -1,4 +1,5 @@
 #include "biblefixture.h"
+#include "childwindow.h"
 #include "dataerror.h"
 #include "searchresultsmodel.h"
 #include "testmain.h"
@@ -56,6 +57,10 @@ private Q_SLOTS:
 private:
     // A search window offering the version, its requests to open a verse recorded.
     TFormSearch* openSearch(const QString& version = QStringLiteral("kjv"));
+    static SearchResultsModel* results(const TFormSearch* search)
+    {
+        return qobject_cast<SearchResultsModel*>(child<QTableView>(search, "StringGridResults")->model());
+    }
     static void doubleClickGrid(TFormSearch* search, const QPoint& at);
     static QPoint cellCentre(TFormSearch* search, int row, int column);
     static QPoint belowTheRows(TFormSearch* search);
@@ -82,11 +87,13 @@ void TestTFormSearch::cleanup()
 {
     m_area.reset();
     m_bench.reset();
+    verifyNoWindowLeft();
 }
 
 TFormSearch* TestTFormSearch::openSearch(const QString& version)
 {
-    TFormSearch* search = TFormSearch::open(m_bench->context, *m_area, version);
+    auto* search = new TFormSearch(m_bench->context, version);
+    addChildWindow(*m_area, search, ChildPlacement::Centred);
     connect(search, &TFormSearch::openRequested, this, [this](const VerseRef& passage) { m_requests << passage; });
     return search;
 }
@@ -99,7 +106,7 @@ void TestTFormSearch::doubleClickGrid(TFormSearch* search, const QPoint& at)
 QPoint TestTFormSearch::cellCentre(TFormSearch* search, int row, int column)
 {
     const auto* grid = child<QTableView>(search, "StringGridResults");
-    return grid->visualRect(search->results()->index(row, column)).center();
+    return grid->visualRect(results(search)->index(row, column)).center();
 }
 
 QPoint TestTFormSearch::belowTheRows(TFormSearch* search)
@@ -125,9 +132,9 @@ void TestTFormSearch::opensReadyToSearch()
     QCOMPARE(search->windowTitle(), QStringLiteral("Find Verses"));
     QCOMPARE(child<QComboBox>(search, "ComboBoxVersion")->currentText(), QStringLiteral("ABC"));
     QCOMPARE(child<QComboBox>(search, "ComboBoxconjunction")->currentText(), QStringLiteral("all"));
-    QCOMPARE(search->statusText(), QStringLiteral("0 Verse(s) Found"));
-    QCOMPARE(search->results()->rowCount(), 1);
-    QCOMPARE(search->results()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Text"));
+    QCOMPARE(statusText(search, 0), QStringLiteral("0 Verse(s) Found"));
+    QCOMPARE(results(search)->rowCount(), 1);
+    QCOMPARE(results(search)->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Text"));
     const auto* grid = child<QTableView>(search, "StringGridResults");
     QVERIFY(grid->columnWidth(0) >= grid->horizontalHeader()->sectionSizeHint(0)); // the whole "Version"
     // "KJV" is not installed as such: the first one.
@@ -171,14 +178,14 @@ void TestTFormSearch::search()
 
     TFormSearch* search = openSearch();
     searchFor(search, keywords, conjunction);
-    QCOMPARE(search->statusText(), QStringLiteral("%1 Verse(s) Found").arg(verses));
-    QCOMPARE(search->results()->rowCount(), std::max(1, verses));
+    QCOMPARE(statusText(search, 0), QStringLiteral("%1 Verse(s) Found").arg(verses));
+    QCOMPARE(results(search)->rowCount(), std::max(1, verses));
     if (verses == 1) {
         QCOMPARE(
-            (QStringList{search->results()->cell(0, 1), search->results()->cell(1, 1), search->results()->cell(2, 1),
-                         search->results()->cell(3, 1)}),
+            (QStringList{results(search)->cell(0, 1), results(search)->cell(1, 1), results(search)->cell(2, 1),
+                         results(search)->cell(3, 1)}),
             (QStringList{QStringLiteral("kjv"), QStringLiteral("John"), QStringLiteral("3"), QStringLiteral("16")}));
-        QCOMPARE(search->results()->cell(4, 1), BibleFixture::verseText(43, 3, 16));
+        QCOMPARE(results(search)->cell(4, 1), BibleFixture::verseText(43, 3, 16));
     }
 }
 
@@ -208,10 +215,10 @@ void TestTFormSearch::realTextForms()
 
     TFormSearch* search = openSearch(version);
     searchFor(search, {keyword});
-    QCOMPARE(search->statusText(), QStringLiteral("%1 Verse(s) Found").arg(verses));
+    QCOMPARE(statusText(search, 0), QStringLiteral("%1 Verse(s) Found").arg(verses));
     if (verses > 0) {
-        QCOMPARE(search->results()->cell(3, verses), QString::number(lastVerse));
-        QCOMPARE(search->results()->cell(4, verses), lastText);
+        QCOMPARE(results(search)->cell(3, verses), QString::number(lastVerse));
+        QCOMPARE(results(search)->cell(4, verses), lastText);
     }
 }
 
@@ -220,8 +227,8 @@ void TestTFormSearch::noKeywordRunsNothing()
     TFormSearch* search = openSearch();
     searchFor(search, {QStringLiteral("God")});
     searchFor(search, {QStringLiteral(" "), QString(), QStringLiteral(" ")});
-    QCOMPARE(search->results()->rowCount(), 1);
-    QVERIFY(search->results()->cell(0, 1).isEmpty());
+    QCOMPARE(results(search)->rowCount(), 1);
+    QVERIFY(results(search)->cell(0, 1).isEmpty());
 }
 
 void TestTFormSearch::openingAResult()
@@ -253,7 +260,7 @@ void TestTFormSearch::headerAndFocusSelectNoRow()
     QVERIFY(m_requests.isEmpty());
 
     searchFor(search, {QStringLiteral("ruth 1:")});
-    grid->setCurrentIndex(search->results()->index(20, 1)); // as a click or a key would
+    grid->setCurrentIndex(results(search)->index(20, 1)); // as a click or a key would
     doubleClick(header, QPoint(10, 5));
     QCOMPARE(m_requests, (QList<VerseRef>{{QStringLiteral("kjv"), 8, 1, 21}}));
 }
@@ -281,11 +288,11 @@ void TestTFormSearch::enterSearchesFromEveryControl()
     QFETCH(QString, control);
     TFormSearch* search = openSearch();
     child<QLineEdit>(search, "Edit2")->setText(QStringLiteral("loved"));
-    QSignalSpy searches(search->results(), &QAbstractItemModel::modelReset); // twice a search: emptied, then filled
+    QSignalSpy searches(results(search), &QAbstractItemModel::modelReset); // twice a search: emptied, then filled
     auto* focus = search->findChild<QWidget*>(control);
     focus->setFocus();
     QTest::keyClick(focus, Qt::Key_Return);
-    QCOMPARE(search->statusText(), QStringLiteral("1 Verse(s) Found"));
+    QCOMPARE(statusText(search, 0), QStringLiteral("1 Verse(s) Found"));
     QCOMPARE(searches.size(), 2);
 }
 
@@ -295,8 +302,8 @@ void TestTFormSearch::twoWindowsSearchIndependently()
     TFormSearch* second = openSearch(QStringLiteral("ABC"));
     searchFor(first, {QStringLiteral("ruth")});
     searchFor(second, {QStringLiteral("loved")});
-    QCOMPARE(first->statusText(), QStringLiteral("45 Verse(s) Found"));
-    QCOMPARE(second->results()->cell(0, 1), QStringLiteral("ABC"));
+    QCOMPARE(statusText(first, 0), QStringLiteral("45 Verse(s) Found"));
+    QCOMPARE(results(second)->cell(0, 1), QStringLiteral("ABC"));
     doubleClickGrid(first, cellCentre(first, 0, 1));
     QCOMPARE(m_requests, (QList<VerseRef>{{QStringLiteral("kjv"), 8, 1, 1}}));
 }
@@ -361,8 +368,8 @@ void TestTFormSearch::missingTableIsReported()
     QFile::remove(m_bench->fixture.filePath(QStringLiteral("kjvbible.db")));
     searchFor(search, {QStringLiteral("God")});
     QTRY_COMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Error).size(), 1);
-    QCOMPARE(search->results()->rowCount(), 1);
-    QCOMPARE(search->statusText(), QStringLiteral("0 Verse(s) Found"));
+    QCOMPARE(results(search)->rowCount(), 1);
+    QCOMPARE(statusText(search, 0), QStringLiteral("0 Verse(s) Found"));
 }
 
 VELLAMOR_TEST_MAIN(TestTFormSearch)

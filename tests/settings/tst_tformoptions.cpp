@@ -53,6 +53,7 @@ class TestTFormOptions : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup() { verifyNoWindowLeft(); }
     void loadsTheMainWindowsValues();
     void everyControlPreviewsItsProperty();
     void okHandsTheValuesOver();
@@ -68,20 +69,21 @@ void TestTFormOptions::loadsTheMainWindowsValues()
     host.context.settings().style.PanelSampleBook.face = QStringLiteral("No Such Face");
     TFormOptions options(host.context);
     host.watch(options);
-    QCOMPARE(options.PageControl1->currentIndex(), 1); // "HTML Viewer" first
+    QCOMPARE(child<QTabWidget>(&options, "PageControl1")->currentIndex(), 1); // "HTML Viewer" first
     options.FormActivate();
-    QCOMPARE(options.FilenameEdit1->text(), QStringLiteral("/usr/bin/firefox"));
-    QCOMPARE(options.GroupBoxVerse.face->currentText(), installedFace());
-    QCOMPARE(options.GroupBoxBook.size->value(), 14);
-    QVERIFY(options.GroupBoxBook.bold->isChecked());
-    QCOMPARE(options.GroupBoxBook.color->currentText(), QStringLiteral("Maroon"));
-    QCOMPARE(options.ColorComboBoxBackground->currentText(), QStringLiteral("White"));
+    QCOMPARE(child<FileNameEdit>(&options, "FilenameEdit1")->text(), QStringLiteral("/usr/bin/firefox"));
+    QCOMPARE(child<QFontComboBox>(&options, "FontComboBoxVerse")->currentText(), installedFace());
+    QCOMPARE(child<QSpinBox>(&options, "SpinEditFontSizeBook")->value(), 14);
+    QVERIFY(child<QCheckBox>(&options, "CheckBoxBoldBook")->isChecked());
+    QCOMPARE(child<ColorComboBox>(&options, "ColorComboBoxBook")->currentText(), QStringLiteral("Maroon"));
+    QCOMPARE(child<ColorComboBox>(&options, "ColorComboBoxBackground")->currentText(), QStringLiteral("White"));
     // A face that is not installed: the face drawn in its place is shown, and the style keeps the name.
-    QCOMPARE(options.GroupBoxBook.face->currentText(), QFontInfo(QFont(QStringLiteral("No Such Face"))).family());
-    QVERIFY(options.GroupBoxBook.face->currentIndex() >= 0);
-    QVERIFY(!options.GroupBoxBook.face->isEditable());
+    QCOMPARE(child<QFontComboBox>(&options, "FontComboBoxBook")->currentText(),
+             QFontInfo(QFont(QStringLiteral("No Such Face"))).family());
+    QVERIFY(child<QFontComboBox>(&options, "FontComboBoxBook")->currentIndex() >= 0);
+    QVERIFY(!child<QFontComboBox>(&options, "FontComboBoxBook")->isEditable());
     QCOMPARE(options.sampleStyle().PanelSampleBook.face, QStringLiteral("No Such Face"));
-    QCOMPARE(options.PanelSampleBook->text(), QStringLiteral("John 1"));
+    QCOMPARE(child<QLabel>(&options, "PanelSampleBook")->text(), QStringLiteral("John 1"));
 }
 
 void TestTFormOptions::everyControlPreviewsItsProperty()
@@ -90,15 +92,17 @@ void TestTFormOptions::everyControlPreviewsItsProperty()
     TFormOptions options(host.context);
     host.watch(options);
     options.FormActivate();
-    options.GroupBoxText.face->setCurrentIndex(0);
-    options.GroupBoxText.size->setValue(0); // accepted as typed
-    options.GroupBoxText.bold->setChecked(true);
-    options.GroupBoxText.italic->setChecked(true);
-    options.GroupBoxText.underline->setChecked(true);
-    options.GroupBoxText.color->setCurrentIndex(options.GroupBoxText.color->findText(QStringLiteral("Teal")));
-    options.GroupBoxVerse.size->setValue(-3);
-    options.ColorComboBoxBackground->setCurrentIndex(
-        options.ColorComboBoxBackground->findText(QStringLiteral("Silver")));
+    child<QFontComboBox>(&options, "FontComboBoxText")->setCurrentIndex(0);
+    child<QSpinBox>(&options, "SpinEditFontSizetext")->setValue(0); // accepted as typed
+    child<QCheckBox>(&options, "CheckBoxBoldText")->setChecked(true);
+    child<QCheckBox>(&options, "CheckBoxItalicText")->setChecked(true);
+    child<QCheckBox>(&options, "CheckBoxUnderlineText")->setChecked(true);
+    child<ColorComboBox>(&options, "ColorComboBoxText")
+        ->setCurrentIndex(child<ColorComboBox>(&options, "ColorComboBoxText")->findText(QStringLiteral("Teal")));
+    child<QSpinBox>(&options, "SpinEditFontSizeVerse")->setValue(-3);
+    child<ColorComboBox>(&options, "ColorComboBoxBackground")
+        ->setCurrentIndex(
+            child<ColorComboBox>(&options, "ColorComboBoxBackground")->findText(QStringLiteral("Silver")));
 
     const StyledFont& text = options.sampleStyle().PanelSampleText;
     QCOMPARE(text.face, installedFace());
@@ -107,8 +111,9 @@ void TestTFormOptions::everyControlPreviewsItsProperty()
     QCOMPARE(text.color, QColor(0x00, 0x80, 0x80));
     QCOMPARE(options.sampleStyle().PanelSampleVerse.pointSize, -3);
     QCOMPARE(options.sampleStyle().PanelSample, QColor(0xc0, 0xc0, 0xc0));
-    QVERIFY(options.PanelSampleText->font().italic());
-    QCOMPARE(options.PanelSampleText->palette().color(QPalette::WindowText), QColor(0x00, 0x80, 0x80));
+    QVERIFY(child<QLabel>(&options, "PanelSampleText")->font().italic());
+    QCOMPARE(child<QLabel>(&options, "PanelSampleText")->palette().color(QPalette::WindowText),
+             QColor(0x00, 0x80, 0x80));
     QCOMPARE(host.applied, 0); // nothing reaches the main window before OK
 }
 
@@ -118,8 +123,8 @@ void TestTFormOptions::okHandsTheValuesOver()
     TFormOptions options(host.context);
     host.watch(options);
     options.FormActivate();
-    options.GroupBoxBook.italic->setChecked(true);
-    options.FilenameEdit1->setText(QString()); // accepted without a test
+    child<QCheckBox>(&options, "CheckBoxItalicBook")->setChecked(true);
+    child<FileNameEdit>(&options, "FilenameEdit1")->setText(QString()); // accepted without a test
     click(options, "ButtonOK");
     QCOMPARE(host.applied, 1);
     QVERIFY(host.style.PanelSampleBook.italic);
@@ -134,14 +139,14 @@ void TestTFormOptions::cancelAndRestoreLeaveTheMainWindowAlone()
     TFormOptions options(host.context);
     host.watch(options);
     options.FormActivate();
-    options.GroupBoxBook.size->setValue(30);
+    child<QSpinBox>(&options, "SpinEditFontSizeBook")->setValue(30);
     click(options, "ButtonRestore");
-    QCOMPARE(options.FilenameEdit1->text(), QStringLiteral("iexplore.exe"));
+    QCOMPARE(child<FileNameEdit>(&options, "FilenameEdit1")->text(), QStringLiteral("iexplore.exe"));
     click(options, "ButtonCancel");
     QCOMPARE(host.applied, 0);
     options.FormActivate(); // the next showing loads the main window's values again
-    QCOMPARE(options.GroupBoxBook.size->value(), 14);
-    QCOMPARE(options.FilenameEdit1->text(), QStringLiteral("/usr/bin/firefox"));
+    QCOMPARE(child<QSpinBox>(&options, "SpinEditFontSizeBook")->value(), 14);
+    QCOMPARE(child<FileNameEdit>(&options, "FilenameEdit1")->text(), QStringLiteral("/usr/bin/firefox"));
 }
 
 void TestTFormOptions::colourOutsideTheSixteenIsKept()
@@ -151,8 +156,8 @@ void TestTFormOptions::colourOutsideTheSixteenIsKept()
     TFormOptions options(host.context);
     host.watch(options);
     options.FormActivate();
-    QCOMPARE(options.ColorComboBoxBackground->currentIndex(), -1);
-    QCOMPARE(options.ColorComboBoxBackground->color(), QColor(0xff, 0xf8, 0xe7));
+    QCOMPARE(child<ColorComboBox>(&options, "ColorComboBoxBackground")->currentIndex(), -1);
+    QCOMPARE(child<ColorComboBox>(&options, "ColorComboBoxBackground")->color(), QColor(0xff, 0xf8, 0xe7));
     click(options, "ButtonOK");
     QCOMPARE(host.style.PanelSample, QColor(0xff, 0xf8, 0xe7));
 }

@@ -37,6 +37,7 @@ class TestWindowContext : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup() { verifyNoWindowLeft(); }
     void errorIsShownAfterTheCommandReturned();
     void timerGoesOnWhileTheErrorIsShown();
     void otherErrorsAreNotSwallowed();

@@ -1,5 +1,6 @@
 #include "testmain.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
@@ -33,4 +34,23 @@ void clearUserSettings()
     QSettings(QSettings::NativeFormat, QSettings::UserScope,
               QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName())
         .clear();
+}
+
+QRandomGenerator seededRandom()
+{
+    bool given = false;
+    const quint32 seed = qEnvironmentVariableIntValue("VELLAMOR_TEST_SEED", &given);
+    const quint32 used = given ? seed : QRandomGenerator::system()->generate();
+    qInfo("Random trials with VELLAMOR_TEST_SEED=%u", used);
+    return QRandomGenerator(used);
+}
+
+void verifyNoWindowLeft()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList left;
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        left << QString::fromLatin1(window->metaObject()->className()) + QLatin1Char(' ') + window->objectName();
+    if (!left.isEmpty())
+        QFAIL(qPrintable(QStringLiteral("Windows left over: ") + left.join(QStringLiteral(", "))));
 }

@@ -3,6 +3,7 @@
 #include "application.h"
 #include "scriptedprompt.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 // Pins what a test may see of the machine: the offscreen platform, the Fusion
@@ -16,6 +17,14 @@ void clearUserSettings();
 
 // The scripted prompt that the test application answers its dialogs with.
 ScriptedPrompt& scriptedPrompt();
+
+// The generator of a test's random trials, seeded from VELLAMOR_TEST_SEED where
+// that is set and at random otherwise; the seed is printed, so that a failing
+// run can be replayed.
+QRandomGenerator seededRandom();
+
+// A window test's cleanup: every window the test made is gone.
+void verifyNoWindowLeft();
 
 #define VELLAMOR_TEST_MAIN(TestObject)                                                                                 \
     int main(int argc, char* argv[])                                                                                   \

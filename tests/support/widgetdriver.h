@@ -1,9 +1,14 @@
 #pragma once
 
+#include "richtextview.h"
+
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QObject>
+#include <QTextBlock>
+#include <QTimer>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -41,4 +46,24 @@ inline void doubleClick(QWidget* widget, const QPoint& at)
                           Qt::NoModifier);
         QApplication::sendEvent(widget, &event);
     }
+}
+
+// The timer's tick, now, as its timeout delivers it.
+inline void tick(QTimer* timer)
+{
+    QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+}
+
+// The text of a window's status panel, counted from 0.
+inline QString statusText(const QWidget* window, int panel)
+{
+    return child<QLabel>(window, qPrintable(QStringLiteral("StatusPanel%1").arg(panel)))->text();
+}
+
+// Where a reader's text goes on after the verse: at the next verse's number, or
+// at the closing line after the last. A blank line, the heading and a blank
+// line stand before the first verse.
+inline int verseLineEnd(const QWidget* reader, int verse)
+{
+    return child<RichTextView>(reader, "RxRichEdit1")->document()->findBlockByNumber(3 + verse).position();
 }

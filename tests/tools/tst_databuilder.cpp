@@ -453,11 +453,12 @@ void TestDataBuilder::killedBuilderLeavesWholeFiles()
     QCOMPARE(runBuilder(command + QStringList{dir.path()}), 0);
     const int duration = int(timer.elapsed());
 
+    QRandomGenerator random = seededRandom();
     for (int trial = 0; trial < 6; ++trial) {
         QProcess builder;
         builder.start(QStringLiteral(DATABUILDER), command + QStringList{dir.path()});
         QVERIFY(builder.waitForStarted());
-        QThread::msleep(QRandomGenerator::global()->bounded(duration + 1));
+        QThread::msleep(random.bounded(duration + 1));
         builder.kill();
         builder.waitForFinished();
         const QStringList problems = wholenessProblems(command.first(), QDir(dir.path()));

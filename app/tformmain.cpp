@@ -16,10 +16,12 @@
 #include "windowactivation.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileSystemWatcher>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -27,7 +29,12 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <functional>
+
 namespace {
+
+const QKeySequence CopyKey(Qt::CTRL | Qt::Key_C);
+const QKeySequence SelectAllKey(Qt::CTRL | Qt::Key_A);
 
 const QString FirstRunNotice =
     QStringLiteral("Your current settings will use Internet Explorer for viewing the reference material. You can "
@@ -55,7 +62,10 @@ TFormMain::TFormMain(const ProgramDirectory& directory, Prompt& prompt, QWidget*
     m_mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &TFormMain::updateActions);
     createMenus();
+    createWindowKeys();
     createSpeedBar();
+    // Copy and Select All are the readers' commands: the keys reach no other child.
+    qApp->installEventFilter(this);
 
     TableChapters.setTableName(QStringLiteral("Chapters.db"));
     TableChapters.setIndexName(QStringLiteral("IDX_BookAbbr"));
@@ -86,10 +96,11 @@ void TFormMain::watchForHandOffs()
             m_context.guarded(this, &TFormMain::TimerParameterFileTimer));
 }
 
-// The area tells of activations while its children go; this window hears no more
-// of them once it is being taken down.
+// The area tells of activations while its children go, and keys pass by while
+// they do; this window hears no more of either once it is being taken down.
 TFormMain::~TFormMain()
 {
+    qApp->removeEventFilter(this);
     m_mdiArea->disconnect(this);
 }
 
@@ -132,13 +143,12 @@ void TFormMain::createMenus()
     addCommand(file, QStringLiteral("Exit1"), QStringLiteral("E&xit"), &TFormMain::Exit1Click);
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    QAction* copy = addCommand(edit, QStringLiteral("Copy1"), QStringLiteral("&Copy"), &TFormMain::Copy1Click,
-                               QKeySequence(Qt::CTRL | Qt::Key_C));
+    QAction* copy = addCommand(edit, QStringLiteral("Copy1"), QStringLiteral("&Copy"), &TFormMain::Copy1Click, CopyKey);
     // The menu shows Ctrl+C, but the key belongs to the reader that has the focus:
     // two active owners of one key would cancel each other out.
     copy->setShortcutContext(Qt::WidgetShortcut);
     addCommand(edit, QStringLiteral("SelectAll1"), QStringLiteral("Select &All"), &TFormMain::SelectAll1Click,
-               QKeySequence(Qt::CTRL | Qt::Key_A));
+               SelectAllKey);
     edit->addSeparator();
     addCommand(edit, QStringLiteral("Find1"), QStringLiteral("&Find Verses..."), &TFormMain::Find1Click,
                QKeySequence(Qt::CTRL | Qt::Key_F));
@@ -172,6 +182,48 @@ void TFormMain::createMenus()
     addCommand(help, QStringLiteral("HelpwiththisProgram1"), QStringLiteral("&Help with Using Vellamor"),
                &TFormMain::HelpwiththisProgram1Click);
     addCommand(help, QStringLiteral("About1"), QStringLiteral("&About Vellamor..."), &TFormMain::About1Click);
+}
+
+// The platform's keys of the child windows, beside the menus: Ctrl+F4 closes the
+// active one, Ctrl+F6 and Ctrl+Tab go to the next.
+void TFormMain::createWindowKeys()
+{
+    const auto windowKey = [this](const QString& name, const QList<QKeySequence>& keys,
+                                  const std::function<void()>& command) {
+        auto* action = new QAction(this);
+        action->setObjectName(name);
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, [this, command] { m_context.runGuarded(this, command); });
+        addAction(action);
+    };
+    windowKey(QStringLiteral("CloseChildKey"), {QKeySequence(Qt::CTRL | Qt::Key_F4)}, [this] { Close1Click(); });
+    windowKey(QStringLiteral("NextChildKey"),
+              {QKeySequence(Qt::CTRL | Qt::Key_F6), QKeySequence(Qt::CTRL | Qt::Key_Tab)},
+              [this] { m_mdiArea->activateNextSubWindow(); });
+}
+
+// In a search or dictionary window, Copy and Select All do nothing, from the
+// keys as from the menu: the keys do not go on to the window's text fields.
+bool TFormMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(watched, event);
+    const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+    if ((pressed == CopyKey || pressed == SelectAllKey) && isInOtherChild(watched)) {
+        event->accept();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Whether the object is a control of a child window of this frame that is no reader.
+bool TFormMain::isInOtherChild(const QObject* object) const
+{
+    for (; object; object = object->parent()) {
+        if (const auto* child = qobject_cast<const QMdiSubWindow*>(object))
+            return child->mdiArea() == m_mdiArea && !windowOf<TFormBook>(child);
+    }
+    return false;
 }
 
 void TFormMain::createSpeedBar()

@@ -40,6 +40,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The timers' work: the first readers, the hand-off poll, a reader a search
@@ -51,6 +52,7 @@ private:
     void createMenus();
     QAction* addCommand(QMenu* menu, const QString& name, const QString& caption, void (TFormMain::*handler)(),
                         const QKeySequence& shortcut = QKeySequence());
+    void createWindowKeys();
     void createSpeedBar();
     void createTimers();
     void watchForHandOffs();
@@ -59,6 +61,7 @@ private:
 
     QMdiSubWindow* activeChild() const;
     TFormBook* activeReader() const;
+    bool isInOtherChild(const QObject* object) const;
     void lookUpFor(const TFormBook* reader, const QString& text);
 
     // Commands of the menus and the speed bar, acting on the active child window.

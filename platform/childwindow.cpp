@@ -5,18 +5,33 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 
+#include <algorithm>
+
 namespace {
 
-// The child window's own Close answers Ctrl+F4 only: Ctrl+W belongs to the
-// windows' commands.
-void freeCloseKey(QMdiSubWindow& window)
+// The child window's own menu answers no keys: Ctrl+W belongs to the windows'
+// commands, and Ctrl+F4 to the frame, which closes whichever child is active.
+void freeCloseKeys(QMdiSubWindow& window)
 {
-    const QKeySequence ctrlW(Qt::CTRL | Qt::Key_W);
     for (QAction* action : window.systemMenu()->actions()) {
         QList<QKeySequence> keys = action->shortcuts();
-        if (keys.removeAll(ctrlW) > 0)
+        const qsizetype removed =
+            keys.removeAll(QKeySequence(Qt::CTRL | Qt::Key_W)) + keys.removeAll(QKeySequence(Qt::CTRL | Qt::Key_F4));
+        if (removed > 0)
             action->setShortcuts(keys);
     }
+}
+
+// Where the area placed the window partly outside its free room, it is moved in,
+// and shrunk where it is larger than the room.
+void keepInside(QMdiSubWindow& window, const QRect& free)
+{
+    if (free.isEmpty()) // an area not laid out yet has no room to speak of
+        return;
+    const QSize size = window.size().boundedTo(free.size());
+    const int left = std::clamp(window.x(), free.left(), free.left() + free.width() - size.width());
+    const int top = std::clamp(window.y(), free.top(), free.top() + free.height() - size.height());
+    window.setGeometry(left, top, size.width(), size.height());
 }
 
 } // namespace
@@ -25,13 +40,14 @@ QMdiSubWindow* showChildWindow(QMdiArea& area, QWidget* widget, const QSize& siz
 {
     QMdiSubWindow* window = area.addSubWindow(widget);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    freeCloseKey(*window);
+    freeCloseKeys(*window);
     window->resize(size);
     if (placement == ChildPlacement::Centred) {
         const QRect free = area.viewport()->rect();
         window->move(std::max(0, (free.width() - size.width()) / 2), std::max(0, (free.height() - size.height()) / 2));
     }
     window->show();
+    keepInside(*window, area.viewport()->rect());
     area.setActiveSubWindow(window);
     return window;
 }

@@ -11,7 +11,8 @@ class QWidget;
 enum class ChildPlacement { Default, Centred };
 
 // Puts the widget into the area as a child window of the given outer size that
-// deletes itself when closed, and shows it in front as the active child.
+// deletes itself when closed, and shows it in front as the active child, wholly
+// inside the area (smaller where the area is).
 QMdiSubWindow* showChildWindow(QMdiArea& area, QWidget* widget, const QSize& size, ChildPlacement placement);
 
 // Shows the window as above at the frame size its class gives, with its first

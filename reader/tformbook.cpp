@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTextDocumentFragment>
 #include <QTimer>
@@ -104,6 +105,12 @@ TFormBook::TFormBook(WindowContext& context)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(200);
     connect(Timer1, &QTimer::timeout, this, &TFormBook::Timer1Timer);
+    // A reader that is not active ticks only while its view moves.
+    connect(RxRichEdit1->verticalScrollBar(), &QScrollBar::valueChanged, this, &TFormBook::viewMoved);
+    connect(RxRichEdit1->verticalScrollBar(), &QScrollBar::rangeChanged, this, &TFormBook::viewMoved);
+    // Alt and a button's letter press the button from whichever control has the focus.
+    for (QWidget* control : {ComboBoxVersion, ComboBoxBook, ComboBoxChapter, ComboBoxVerse})
+        control->installEventFilter(this);
     openTables();
 }
 
@@ -467,10 +474,15 @@ void TFormBook::keyPressEvent(QKeyEvent* event)
 
 bool TFormBook::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == RxRichEdit1 && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        m_context.runGuarded(this, [this, key] { RxRichEdit1KeyDown(key); });
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (SpeedButton* button = PanelToolbar->buttonOfAccessKey(*key)) {
+        button->click(); // not a letter for the list's own search
+        return true;
     }
+    if (watched == RxRichEdit1)
+        m_context.runGuarded(this, [this, key = key->key()] { RxRichEdit1KeyDown(key); });
     return QWidget::eventFilter(watched, event); // the key still moves the caret, in the new chapter
 }
 
@@ -485,21 +497,29 @@ void TFormBook::RxRichEdit1KeyDown(int key)
 
 void TFormBook::trackCaret(bool active)
 {
-    if (!active) {
-        Timer1->stop();
-    } else if (!Timer1->isActive()) {
+    m_active = active;
+    if (active && !Timer1->isActive()) {
         Timer1->start();
         Timer1Timer();
     }
 }
 
+void TFormBook::viewMoved()
+{
+    if (!Timer1->isActive())
+        Timer1->start();
+}
+
 // The caret follows the scrolling while nothing is selected, and the verse list
-// and the caption follow the caret.
+// and the caption follow the caret. A reader that is not active stops once its
+// caret has come to rest, until its view moves again.
 void TFormBook::Timer1Timer()
 {
     const int verse = m_lines.tick(ComboBoxVerse->count());
     if (verse != CaretTracker::Unmoved)
         selectVerseQuietly(verse);
+    else if (!m_active)
+        Timer1->stop();
 }
 
 // Updates the verse list and the caption without moving the caret.

@@ -47,7 +47,9 @@ public:
     void save();
     void print();
 
-    // The caret tracker ticks for the active reader only: a thousand open readers cost no more than one.
+    // The caret tracker ticks all the time for the active reader; any other reader
+    // ticks only from a move of its view until its caret rests, so that a thousand
+    // idle readers cost no more than one.
     void trackCaret(bool active);
 
 Q_SIGNALS:
@@ -62,6 +64,7 @@ protected:
 private:
     // The caret tracker's tick, every 200 ms.
     void Timer1Timer();
+    void viewMoved();
     void createPanelTop();
     void createCommands();
     void createPopupMenu();
@@ -122,6 +125,7 @@ private:
     RichTextView* RxRichEdit1 = nullptr;
     QLabel* m_statusPanels[3] = {};
     QTimer* Timer1 = nullptr;
+    bool m_active = false;
     QMenu* PopupMenu1 = nullptr;
     QAction* BibleInfo = nullptr;
 

@@ -64,6 +64,7 @@ TFormOptions::TFormOptions(const WindowContext& context, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1, 1);
     layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetNoConstraint); // its size is set at each showing
 }
 
 QWidget* TFormOptions::createDisplayPage()
@@ -102,9 +103,6 @@ QWidget* TFormOptions::createDisplayPage()
     PanelSampleVerse->setObjectName(QStringLiteral("PanelSampleVerse"));
     PanelSampleText = new QLabel(QStringLiteral("In the beginning was the Word..."), PanelSample);
     PanelSampleText->setObjectName(QStringLiteral("PanelSampleText"));
-    // A large preview shows what fits of it; the dialog keeps its size.
-    for (QLabel* label : {PanelSampleBook, PanelSampleVerse, PanelSampleText})
-        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     auto* sample = new QGridLayout(PanelSample);
     sample->addWidget(PanelSampleBook, 0, 0, 1, 2);
     sample->addWidget(PanelSampleVerse, 1, 0);
@@ -202,9 +200,7 @@ QWidget* TFormOptions::createViewerPage()
 
 void TFormOptions::FormActivate()
 {
-    // Each showing starts as the first: the standard size, and the focus away
-    // from a button the last showing left it on, so that OK is the default.
-    resize(QSize(349, 417).expandedTo(minimumSizeHint()));
+    // The focus away from a button the last showing left it on, so that OK is the default.
     PageControl1->setFocus();
     m_style = m_context.settings().style;
     FilenameEdit1->setText(m_context.settings().viewer);
@@ -214,6 +210,13 @@ void TFormOptions::FormActivate()
     loadFontGroup(GroupBoxVerse, m_style.PanelSampleVerse);
     loadFontGroup(GroupBoxText, m_style.PanelSampleText);
     showSamples();
+    // The standard size, or what the controls and the samples in the kept style
+    // need; a larger preview shows what fits of it and leaves the size alone.
+    // The hidden dialog lays nothing out: the samples' new needs are passed up by hand.
+    for (QWidget* level = PanelSample; level != this; level = level->parentWidget())
+        level->updateGeometry();
+    setMinimumSize(minimumSizeHint());
+    resize(QSize(349, 417).expandedTo(minimumSize()));
 }
 
 void TFormOptions::loadFontGroup(const FontGroup& group, StyledFont font)

@@ -10,7 +10,9 @@
 #include "tformsearch.h"
 #include "widgetdriver.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
@@ -20,7 +22,9 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
+#include <QTextBlock>
 #include <QTimer>
 #include <QToolBar>
 
@@ -46,6 +50,9 @@ private Q_SLOTS:
     void copyShortcutWorksAnywhereInTheReader();
     void altKeysPressTheReadersButtons_data();
     void altKeysPressTheReadersButtons();
+    void everyReaderFollowsTheVerseAtItsTop();
+    void childWindowKeys();
+    void newReadersLieInsideTheArea();
     void findOpensSearchWindowsThatOpenResults();
     void readersDictionariesGoWithTheReader();
     void referenceDocuments_data();
@@ -144,6 +151,18 @@ void TestCommands::routingByActiveChild()
     QGuiApplication::clipboard()->clear();
     trigger("Copy1");
     QCOMPARE(QGuiApplication::clipboard()->text(), readerCommands ? QStringLiteral("16   ") : QString());
+    if (!readerCommands && childCount() > 0) {
+        // Nor do their keys, where the focus is in a text field of the window.
+        auto* field = child<QLineEdit>(area()->currentSubWindow()->widget(), "Edit1");
+        field->setText(QStringLiteral("lamb"));
+        field->setFocus();
+        m_main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(!field->hasSelectedText());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+    }
 
     scriptedPrompt().clear();
     trigger("SaveAs1");
@@ -285,18 +304,30 @@ void TestCommands::copyShortcutWorksAnywhereInTheReader()
 void TestCommands::altKeysPressTheReadersButtons_data()
 {
     QTest::addColumn<bool>("maximised");
+    QTest::addColumn<QString>("focus"); // the control that has the focus
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("caption");
 
     // Alt+R, Alt+W and Alt+H are also the access keys of the main menus.
-    QTest::newRow("Alt+R: previous chapter") << false << int(Qt::Key_R) << QStringLiteral("Passage: Ruth 1:22 kjv");
-    QTest::newRow("Alt+N: next chapter") << false << int(Qt::Key_N) << QStringLiteral("Passage: Ruth 3: kjv");
-    QTest::newRow("Alt+R, reader maximised") << true << int(Qt::Key_R) << QStringLiteral("Passage: Ruth 1:22 kjv");
+    const QString text = QStringLiteral("RxRichEdit1");
+    QTest::newRow("Alt+R: previous chapter")
+        << false << text << int(Qt::Key_R) << QStringLiteral("Passage: Ruth 1:22 kjv");
+    QTest::newRow("Alt+N: next chapter") << false << text << int(Qt::Key_N) << QStringLiteral("Passage: Ruth 3: kjv");
+    QTest::newRow("Alt+R, reader maximised")
+        << true << text << int(Qt::Key_R) << QStringLiteral("Passage: Ruth 1:22 kjv");
+    // The lists would take the letter for their own search (N: Nehemiah).
+    QTest::newRow("Alt+N in the book list")
+        << false << QStringLiteral("ComboBoxBook") << int(Qt::Key_N) << QStringLiteral("Passage: Ruth 3: kjv");
+    QTest::newRow("Alt+R in the verse list")
+        << false << QStringLiteral("ComboBoxVerse") << int(Qt::Key_R) << QStringLiteral("Passage: Ruth 1:22 kjv");
+    QTest::newRow("Alt+N in the version list")
+        << false << QStringLiteral("ComboBoxVersion") << int(Qt::Key_N) << QStringLiteral("Passage: Ruth 3: kjv");
 }
 
 void TestCommands::altKeysPressTheReadersButtons()
 {
     QFETCH(bool, maximised);
+    QFETCH(QString, focus);
     QFETCH(int, key);
     QFETCH(QString, caption);
 
@@ -305,10 +336,72 @@ void TestCommands::altKeysPressTheReadersButtons()
         reader->parentWidget()->showMaximized();
     m_main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
-    QTest::keyClick(child<RichTextView>(reader, "RxRichEdit1"), Qt::Key(key), Qt::AltModifier);
+    QWidget* control = child<QWidget>(reader, qPrintable(focus));
+    control->setFocus();
+    QTest::keyClick(control, Qt::Key(key), Qt::AltModifier);
     tick(child<QTimer>(reader, "Timer1"));
     QCOMPARE(reader->windowTitle(), caption);
     QVERIFY(!m_main->menuBar()->activeAction()); // no menu opened instead
+}
+
+// The reader in front follows its verse all the time; one behind it follows as
+// soon as its view moves, and rests again when its caret does.
+void TestCommands::everyReaderFollowsTheVerseAtItsTop()
+{
+    TFormBook* psalm = openReader({QStringLiteral("kjv"), 19, 119, 1});
+    TFormBook* john = openReader({QStringLiteral("kjv"), 43, 3, 1});
+    QTRY_VERIFY(!child<QTimer>(psalm, "Timer1")->isActive());
+    QVERIFY(child<QTimer>(john, "Timer1")->isActive());
+
+    auto* view = child<RichTextView>(psalm, "RxRichEdit1");
+    const QTextBlock verse17 = view->document()->findBlockByNumber(3 + 16);
+    view->verticalScrollBar()->setValue(int(view->document()->documentLayout()->blockBoundingRect(verse17).top()));
+    QTRY_COMPARE(psalm->windowTitle(), QStringLiteral("Passage: Psalms 119:17 kjv"));
+    QCOMPARE(psalm->passage().verse, 17); // what the saved window list keeps
+    QTRY_VERIFY(!child<QTimer>(psalm, "Timer1")->isActive());
+    QCOMPARE(area()->activeSubWindow()->widget(), john);
+}
+
+void TestCommands::childWindowKeys()
+{
+    openReader({QStringLiteral("kjv"), 8, 1, 1});
+    openReader({QStringLiteral("kjv"), 43, 3, 16});
+    openReader({QStringLiteral("kjv"), 1, 1, 1});
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    const auto press = [](Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+    };
+
+    QMdiSubWindow* before = area()->activeSubWindow();
+    press(Qt::Key_F6);
+    QVERIFY(area()->activeSubWindow() != before);
+    before = area()->activeSubWindow();
+    press(Qt::Key_Tab);
+    QVERIFY(area()->activeSubWindow() != before);
+
+    QMdiSubWindow* closing = area()->activeSubWindow();
+    press(Qt::Key_F4);
+    QTRY_COMPARE(childCount(), 2);
+    QVERIFY(!area()->subWindowList().contains(closing));
+}
+
+// The frame as small as it first opens: a reader opened from a search result or
+// a hand-off does not reach past the area's edges, however many there are.
+void TestCommands::newReadersLieInsideTheArea()
+{
+    m_main->resize(640, 374);
+    QTRY_COMPARE(m_main->size(), QSize(640, 374));
+    const QRect room = area()->viewport()->rect();
+    for (int reader = 0; reader < 4; ++reader) {
+        const QMdiSubWindow* window =
+            qobject_cast<QMdiSubWindow*>(openReader({QStringLiteral("kjv"), 43, 3, 16})->parentWidget());
+        QVERIFY2(room.contains(window->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                   .arg(window->x())
+                                                                   .arg(window->y())
+                                                                   .arg(window->width())
+                                                                   .arg(window->height())));
+    }
 }
 
 void TestCommands::findOpensSearchWindowsThatOpenResults()

@@ -169,14 +169,15 @@ void TestTFormOptions::everyShowingStartsWithOkAtTheStandardSize()
     OptionsBench host;
     TFormOptions options(host.context);
     host.watch(options);
-    const QSize standard = QSize(349, 417).expandedTo(options.minimumSizeHint()); // where the fonts allow
     const auto showOptions = [&options] {
         options.FormActivate();
         options.show();
         QVERIFY(QTest::qWaitForWindowActive(&options));
     };
     showOptions();
+    const QSize standard = QSize(349, 417).expandedTo(options.minimumSizeHint()); // where the fonts allow
     QCOMPARE(options.size(), standard);
+    child<QTabWidget>(&options, "PageControl1")->setCurrentIndex(0); // the preview in sight
     child<QSpinBox>(&options, "SpinEditFontSizeBook")->setValue(72);
     child<QSpinBox>(&options, "SpinEditFontSizetext")->setValue(48);
     QCOMPARE(options.size(), standard);

@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "dataerror.h"
+#include "filelock.h"
 #include "handoffpoll.h"
 #include "mainpictures.h"
 #include "programdirectory.h"
@@ -12,17 +13,22 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QStandardPaths>
 #include <QStringEncoder>
 
 bool appendHandOffLine(const ProgramDirectory& directory, const QString& line, Prompt& prompt)
 {
-    const std::unique_ptr<QLockFile> lock = handOffLock(directory);
-    if (!lock->tryLock(5000)) {
+    const std::unique_ptr<FileLock> lock = handOffLock(directory);
+    switch (lock->lock(std::chrono::seconds(5))) {
+    case FileLock::Outcome::Held:
         prompt.error(nullptr, QStringLiteral("Cannot hand the passage over: the hand-off file %1 stays locked.")
                                   .arg(directory.resolve(QStringLiteral("param.txt"))));
         return false;
+    case FileLock::Outcome::Failed:
+        prompt.error(nullptr, QStringLiteral("Cannot hand the passage over: %1").arg(lock->errorString()));
+        return false;
+    case FileLock::Outcome::Taken:
+        break;
     }
     QFile file(directory.resolve(QStringLiteral("param.txt")));
     QStringEncoder encoder(QStringConverter::System);
@@ -95,16 +101,34 @@ QString missingDataMessage(const ProgramDirectory& directory)
     return messages.join(QLatin1Char('\n'));
 }
 
+namespace {
+
+// The session's runtime directory; without one (no XDG_RUNTIME_DIR, and its
+// stand-in owned by someone else) the user's own data directory, made when missing.
+QString instanceLockDirectory(const ProgramDirectory& handOffDirectory)
+{
+    if (const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation); !runtime.isEmpty())
+        return runtime;
+    const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (userData.isEmpty())
+        return handOffDirectory.path();
+    makePrivateDirectory(userData);
+    return userData;
+}
+
+} // namespace
+
 QString instanceLockPath(const ProgramDirectory& handOffDirectory)
 {
     const QByteArray where =
         QCryptographicHash::hash(handOffDirectory.path().toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/Vellamor-") +
-           QString::fromLatin1(where) + QStringLiteral(".lock");
+    return instanceLockDirectory(handOffDirectory) + QStringLiteral("/Vellamor-") + QString::fromLatin1(where) +
+           QStringLiteral(".lock");
 }
 
 int runVellamor(Application& app, const ProgramDirectory& directory, const QStringList& arguments)
 {
+    app.closeWindowsOnTermination();
     if (const QString missing = missingDataMessage(directory); !missing.isEmpty()) {
         app.prompt().error(nullptr, missing);
         return 1;
@@ -113,17 +137,25 @@ int runVellamor(Application& app, const ProgramDirectory& directory, const QStri
     if (arguments.size() > 1 && !appendHandOffLine(handOff, arguments.at(1), app.prompt()))
         return 1;
 
-    // Held for the life of this copy; a lock left by a copy that crashed is taken over.
-    QLockFile instance(instanceLockPath(handOff));
-    instance.setStaleLockTime(0);
-    if (!instance.tryLock(0) && instance.error() == QLockFile::LockFailedError)
+    // Held for the life of this copy. Only a copy that holds it may go on: a lock
+    // that cannot be had at all must not start a second copy beside the first.
+    FileLock instance(instanceLockPath(handOff));
+    switch (instance.lock(std::chrono::milliseconds(0))) {
+    case FileLock::Outcome::Held:
         return 0; // the running copy finds the passage in the hand-off file
+    case FileLock::Outcome::Failed:
+        app.prompt().error(nullptr, instance.errorString());
+        return 1;
+    case FileLock::Outcome::Taken:
+        break;
+    }
 
     app.setWindowIcon(MainPictures::programIcon());
     try {
         TFormMain window(directory, app.prompt());
+        if (app.terminationRequested())
+            return 0; // nothing was opened yet, so nothing is to be kept
         window.show();
-        app.closeWindowsOnTermination();
         return app.exec();
     } catch (const DataError& error) {
         app.prompt().error(nullptr, error.message());

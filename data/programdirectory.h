@@ -24,7 +24,8 @@ public:
     // Where the program writes files of its own (the saved window list, the
     // hand-off file): this directory where the user may write in it, as a build
     // tree or a copy in the user's own folder; otherwise, as for a program
-    // installed read-only, the user's data directory, made when missing.
+    // installed read-only, the user's data directory, made when missing and
+    // kept private.
     ProgramDirectory writableFiles() const;
 
     // The choice: the program directory when writable, else the user's data
@@ -35,3 +36,7 @@ public:
 private:
     QString m_path;
 };
+
+// Makes the directory where missing, open to its owner alone: what it holds
+// tells which passages the user read.
+void makePrivateDirectory(const QString& path);

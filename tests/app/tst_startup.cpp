@@ -2,7 +2,14 @@
 #include "startup.h"
 #include "testmain.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <pwd.h>
+#include <unistd.h>
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -11,7 +18,9 @@ private Q_SLOTS:
     void init() { scriptedPrompt().clear(); }
     void handOffLinesAreAppended();
     void unwritableHandOffFileIsReported();
+    void anotherHostsLockBlocksNothing();
     void oneRunningCopyPerHandOffFile();
+    void withoutARuntimeDirectoryTheLockIsTheUsers();
     void linkedHandOffFileIsRefused();
     void missingTablesAreNamedWithTheirRemedy();
 };
@@ -24,6 +33,18 @@ void TestStartup::handOffLinesAreAppended()
     QFile file(dir.filePath(QStringLiteral("param.txt")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("kjv|John+3:16\r\nrv1909|Juan+3:16\r\n"));
+    QVERIFY(scriptedPrompt().shown().isEmpty());
+    // Which passages a user opens is nobody else's business.
+    QCOMPARE(file.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+}
+
+// A lock file as a copy on another host (or one that crashed before the host
+// name changed) leaves it: it is no lock.
+void TestStartup::anotherHostsLockBlocksNothing()
+{
+    FixtureDirectory dir;
+    dir.writeFile(QStringLiteral("param.txt.lock"), "4242\nvellamor\nanother-host\n");
+    QVERIFY(appendHandOffLine(dir.programDirectory(), QStringLiteral("kjv|John+3:16"), scriptedPrompt()));
     QVERIFY(scriptedPrompt().shown().isEmpty());
 }
 
@@ -58,6 +79,31 @@ void TestStartup::oneRunningCopyPerHandOffFile()
     FixtureDirectory second;
     QCOMPARE(instanceLockPath(first.programDirectory()), instanceLockPath(ProgramDirectory(first.path() + "/.")));
     QVERIFY(instanceLockPath(first.programDirectory()) != instanceLockPath(second.programDirectory()));
+}
+
+// No XDG_RUNTIME_DIR, and its stand-in in the temporary folder is not a
+// directory of the user's: the lock goes to the user's own data directory, never
+// to the root of the file system.
+void TestStartup::withoutARuntimeDirectoryTheLockIsTheUsers()
+{
+    QTemporaryDir temporary;
+    const QByteArray user = getpwuid(geteuid())->pw_name;
+    QFile standIn(temporary.filePath(QStringLiteral("runtime-") + QString::fromLocal8Bit(user)));
+    QVERIFY(standIn.open(QIODevice::WriteOnly));
+    standIn.close();
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray tmp = qgetenv("TMPDIR");
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    FixtureDirectory dir;
+    const QString lock = instanceLockPath(dir.programDirectory());
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    tmp.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", tmp);
+
+    const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QCOMPARE(QFileInfo(lock).path(), userData);
+    QCOMPARE(QFileInfo(userData).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeOther),
+             QFile::Permissions());
 }
 
 void TestStartup::missingTablesAreNamedWithTheirRemedy()

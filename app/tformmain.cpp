@@ -474,6 +474,9 @@ void TFormMain::SaveandCloseBooks()
         saved.append({book->passage(), window->geometry()});
         windows.append(window);
     }
+    // Handed over but not opened yet: they open at the next start.
+    for (const VerseRef& passage : std::as_const(m_handedOver))
+        saved.append({passage, QRect()});
     m_savedWindows.write(saved);
     for (QMdiSubWindow* window : std::as_const(windows))
         window->close();
@@ -492,10 +495,10 @@ void TFormMain::showEvent(QShowEvent* event)
 
 void TFormMain::closeEvent(QCloseEvent* event)
 {
-    m_handedOver.clear(); // the rest of a long hand-off file goes with the program
     if (m_settingsRestored)
         saveKeptWindow(*this, *SpeedBar1, m_context.settings());
     FormClose();
+    m_handedOver.clear(); // kept with the saved windows, or said to be lost
     event->accept();
 }
 

@@ -35,6 +35,7 @@ private Q_SLOTS:
     void threeReadersComeBackInStackingOrder();
     void blankVersionRestoresAsKJV();
     void lockedSettingsReportedOnceAndProgramEnds();
+    void listUnreadAtTheStartIsKeptAtTheClose();
     void handOffOpensEveryPassage();
     void badIntegerDropsTheRestOfTheFile();
     void pollGoesOnWhileAnErrorIsShown();
@@ -190,6 +191,32 @@ void TestTFormMain::lockedSettingsReportedOnceAndProgramEnds()
     QCOMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Error).size(), 2);
 }
 
+// Let go by the time the program closes: the windows of this run, which never
+// saw the list, do not replace it, and the message says why.
+void TestTFormMain::listUnreadAtTheStartIsKeptAtTheClose()
+{
+    QFile::remove(m_dir->filePath(QStringLiteral("settings.db")));
+    m_dir->createTable(QStringLiteral("settings.db"),
+                       QStringLiteral("\"Order\" INTEGER, version TEXT, book INTEGER, chapter INTEGER, verse INTEGER, "
+                                      "top INTEGER, \"left\" INTEGER, height INTEGER, width INTEGER"),
+                       {{0, QStringLiteral("kjv"), 43, 3, 16, 0, 0, 100, 100}});
+    auto other = std::make_unique<Table>(m_dir->programDirectory());
+    other->setTableName(QStringLiteral("settings.db"));
+    other->setExclusive(true);
+    other->open();
+    auto main = startMain();
+    other.reset();
+    QVERIFY(main->close());
+    const QStringList errors = scriptedPrompt().messages(ScriptedPrompt::Kind::Error);
+    QCOMPARE(errors.size(), 2);
+    QVERIFY2(errors.last().contains(QStringLiteral("could not be read at the start")), qPrintable(errors.last()));
+    main.reset();
+    Table saved(m_dir->programDirectory());
+    saved.setTableName(QStringLiteral("settings.db"));
+    saved.open();
+    QCOMPARE(saved.field(QStringLiteral("book")).asInteger(), 43);
+}
+
 void TestTFormMain::handOffOpensEveryPassage()
 {
     auto main = startMain();
@@ -260,7 +287,7 @@ void TestTFormMain::longHandOffFileLetsTheProgramClose()
     QTRY_VERIFY(readers(*main).size() >= 3); // opening, one by one, while events are handled
     QVERIFY(main->close());
     QTest::qWait(100);
-    QVERIFY(readers(*main).isEmpty()); // the rest of the file went with the window
+    QVERIFY(readers(*main).isEmpty()); // the rest of the file is kept for the next start
     main.reset();
     Table saved(m_dir->programDirectory());
     saved.setTableName(QStringLiteral("settings.db"));
@@ -268,7 +295,7 @@ void TestTFormMain::longHandOffFileLetsTheProgramClose()
     int kept = 0;
     for (saved.first(); !saved.eof(); saved.next())
         ++kept;
-    QVERIFY2(kept >= 3 && kept < 501, qPrintable(QString::number(kept)));
+    QCOMPARE(kept, 501);
 }
 
 void TestTFormMain::keptSettingsSurviveARestart()

@@ -9,6 +9,7 @@
 #include "prompt.h"
 #include "tablecheck.h"
 #include "tformmain.h"
+#include "wholewrite.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -18,11 +19,12 @@
 
 bool appendHandOffLine(const ProgramDirectory& directory, const QString& line, Prompt& prompt)
 {
+    const QString path = directory.resolve(QStringLiteral("param.txt"));
     const std::unique_ptr<FileLock> lock = handOffLock(directory);
     switch (lock->lock(std::chrono::seconds(5))) {
     case FileLock::Outcome::Held:
         prompt.error(nullptr, QStringLiteral("Cannot hand the passage over: the hand-off file %1 stays locked.")
-                                  .arg(directory.resolve(QStringLiteral("param.txt"))));
+                                  .arg(QDir::toNativeSeparators(path)));
         return false;
     case FileLock::Outcome::Failed:
         prompt.error(nullptr, QStringLiteral("Cannot hand the passage over: %1").arg(lock->errorString()));
@@ -30,17 +32,22 @@ bool appendHandOffLine(const ProgramDirectory& directory, const QString& line, P
     case FileLock::Outcome::Taken:
         break;
     }
-    QFile file(directory.resolve(QStringLiteral("param.txt")));
+    QFile file(path);
     QStringEncoder encoder(QStringConverter::System);
     const QByteArray bytes = encoder.encode(line + QStringLiteral("\r\n"));
     try {
-        openHandOffFile(file, QIODevice::WriteOnly | QIODevice::Append);
+        openHandOffFile(file, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
     } catch (const DataError& error) {
         prompt.error(nullptr, error.message());
         return false;
     }
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        prompt.error(nullptr, QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString()));
+    // Half a line would run into the next start's line: the file goes back to
+    // where it ended, as the lock is still held.
+    const qint64 before = file.size();
+    if (!writeWhole(file, bytes)) {
+        prompt.error(nullptr,
+                     QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        file.resize(before);
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include "printlayout.h"
 #include "prompt.h"
 #include "rtfwriter.h"
+#include "wholewrite.h"
 
 #include <QFileInfo>
 #include <QPrinter>
@@ -12,25 +13,12 @@
 
 namespace {
 
-// A short write is followed by another, so that the one that fails tells why
-// (a full disk, a size limit).
-bool writeAll(QSaveFile& file, const QByteArray& contents)
-{
-    for (qsizetype written = 0; written < contents.size();) {
-        const qint64 step = file.write(contents.constData() + written, contents.size() - written);
-        if (step <= 0)
-            return false;
-        written += step;
-    }
-    return true;
-}
-
 void writeWholeFile(const QString& fileName, const QByteArray& contents)
 {
     QSaveFile file(fileName);
     // Unbuffered: a write that fails only when a buffer goes out at commit()
     // passes unseen there, and the short file would replace the whole one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeAll(file, contents) || !file.commit())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeWhole(file, contents) || !file.commit())
         throw DataError(QStringLiteral("Cannot write %1: %2").arg(fileName, file.errorString()));
 }
 

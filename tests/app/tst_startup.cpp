@@ -1,4 +1,5 @@
 #include "biblefixture.h"
+#include "filesizelimit.h"
 #include "startup.h"
 #include "testmain.h"
 
@@ -18,6 +19,7 @@ private Q_SLOTS:
     void init() { scriptedPrompt().clear(); }
     void handOffLinesAreAppended();
     void unwritableHandOffFileIsReported();
+    void fullDiskIsNamedWithItsReason();
     void anotherHostsLockBlocksNothing();
     void oneRunningCopyPerHandOffFile();
     void withoutARuntimeDirectoryTheLockIsTheUsers();
@@ -56,6 +58,24 @@ void TestStartup::unwritableHandOffFileIsReported()
     const QStringList errors = scriptedPrompt().messages(ScriptedPrompt::Kind::Error);
     QCOMPARE(errors.size(), 1);
     QVERIFY(errors.first().contains(dir.filePath(QStringLiteral("param.txt"))));
+}
+
+// No room for the line (a file size limit stands in for a full disk): the
+// second start says where and why, rather than leaving a passage nobody reads.
+void TestStartup::fullDiskIsNamedWithItsReason()
+{
+    FixtureDirectory dir;
+    dir.writeFile(QStringLiteral("param.txt"), "kjv|Ruth+1:1\r\n");
+    {
+        const FileSizeLimit full(20);
+        QVERIFY(!appendHandOffLine(dir.programDirectory(), QStringLiteral("kjv|John+3:16"), scriptedPrompt()));
+    }
+    QCOMPARE(
+        scriptedPrompt().messages(ScriptedPrompt::Kind::Error),
+        QStringList{QStringLiteral("Cannot write %1: File too large").arg(dir.filePath(QStringLiteral("param.txt")))});
+    QFile file(dir.filePath(QStringLiteral("param.txt")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("kjv|Ruth+1:1\r\n")); // no half line
 }
 
 // A hand-off file that is a link writes nowhere else: the line is refused.

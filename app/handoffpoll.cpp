@@ -99,10 +99,13 @@ QStringList HandOffPoll::takeLines()
 }
 
 // False while a second start holds the lock, or when it cannot be taken over.
+// A start holds it about a millisecond, and letting it go changes nothing the
+// directory watch sees: that moment is waited out, so that its passage opens
+// now rather than at the next tick.
 bool HandOffPoll::takeOver(const QString& handOff, const QString& taken)
 {
     const std::unique_ptr<FileLock> lock = handOffLock(m_directory);
-    switch (lock->lock(std::chrono::milliseconds(0))) {
+    switch (lock->lock(std::chrono::milliseconds(20))) {
     case FileLock::Outcome::Held:
         return false;
     case FileLock::Outcome::Failed:

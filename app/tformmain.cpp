@@ -474,10 +474,11 @@ void TFormMain::SaveandCloseBooks()
         saved.append({book->passage(), window->geometry()});
         windows.append(window);
     }
-    // Handed over but not opened yet: they open at the next start.
+    // Handed over but not opened yet: they open when the list is restored.
     for (const VerseRef& passage : std::as_const(m_handedOver))
         saved.append({passage, QRect()});
     m_savedWindows.write(saved);
+    m_handedOver.clear();
     for (QMdiSubWindow* window : std::as_const(windows))
         window->close();
 }
@@ -498,7 +499,7 @@ void TFormMain::closeEvent(QCloseEvent* event)
     if (m_settingsRestored)
         saveKeptWindow(*this, *SpeedBar1, m_context.settings());
     FormClose();
-    m_handedOver.clear(); // kept with the saved windows, or said to be lost
+    m_handedOver.clear(); // the saved window list failed, and said so
     event->accept();
 }
 

@@ -36,6 +36,7 @@ private Q_SLOTS:
     void blankVersionRestoresAsKJV();
     void lockedSettingsReportedOnceAndProgramEnds();
     void listUnreadAtTheStartIsKeptAtTheClose();
+    void waitingPassagesComeBackOnceAfterOptions();
     void handOffOpensEveryPassage();
     void badIntegerDropsTheRestOfTheFile();
     void pollGoesOnWhileAnErrorIsShown();
@@ -215,6 +216,24 @@ void TestTFormMain::listUnreadAtTheStartIsKeptAtTheClose()
     saved.setTableName(QStringLiteral("settings.db"));
     saved.open();
     QCOMPARE(saved.field(QStringLiteral("book")).asInteger(), 43);
+}
+
+// Handed over but not opened yet when the options are accepted: they are saved
+// with the readers and come back with them, each once.
+void TestTFormMain::waitingPassagesComeBackOnceAfterOptions()
+{
+    auto main = startMain();
+    writeHandOff("kjv|Ruth+1:1,2,3\r\n");
+    main->TimerParameterFileTimer(); // taken; they open one by one from the event loop
+    auto* options = main->findChild<TFormOptions*>();
+    emit options->optionsAccepted(main->context().settings().style, main->context().settings().viewer);
+    QVERIFY(readers(*main).isEmpty());
+    main->TimerStartupTimer();
+    for (int turn = 0; turn < 10; ++turn)
+        QCoreApplication::processEvents(); // a passage still queued would open here
+    QCOMPARE(captions(*main),
+             (QStringList{QStringLiteral("Passage: Ruth 1:1 kjv"), QStringLiteral("Passage: Ruth 1:2 kjv"),
+                          QStringLiteral("Passage: Ruth 1:3 kjv")}));
 }
 
 void TestTFormMain::handOffOpensEveryPassage()

@@ -1,11 +1,12 @@
 #include "handoffpoll.h"
 
 #include "dataerror.h"
+#include "filelock.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
+#include <QRandomGenerator>
 #include <QTextStream>
 
 #ifdef Q_OS_UNIX
@@ -16,11 +17,9 @@
 #include <unistd.h>
 #endif
 
-std::unique_ptr<QLockFile> handOffLock(const ProgramDirectory& directory)
+std::unique_ptr<FileLock> handOffLock(const ProgramDirectory& directory)
 {
-    auto lock = std::make_unique<QLockFile>(directory.resolve(QStringLiteral("param.txt")) + QStringLiteral(".lock"));
-    lock->setStaleLockTime(0);
-    return lock;
+    return std::make_unique<FileLock>(directory.resolve(QStringLiteral("param.txt")) + QStringLiteral(".lock"));
 }
 
 namespace {
@@ -39,7 +38,7 @@ void openHandOffFile(QFile& file, QIODevice::OpenMode mode)
 {
     const bool append = mode & QIODevice::Append;
     const int flags = (append ? O_WRONLY | O_APPEND | O_CREAT : O_RDONLY) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    const int handle = ::open(QFile::encodeName(file.fileName()).constData(), flags, 0644);
+    const int handle = ::open(QFile::encodeName(file.fileName()).constData(), flags, 0600);
     if (handle < 0) {
         if (errno == ELOOP)
             refuse(file, QStringLiteral("is a symbolic link"));
@@ -115,14 +114,11 @@ QStringList HandOffPoll::takeLines()
     const QFileInfo found(handOff);
     if (!found.exists() && !found.isSymLink())
         return {};
-    const std::unique_ptr<QLockFile> lock = handOffLock(m_directory);
-    if (!lock->tryLock(0))
-        return {};
     const QString taken = m_directory.resolve(QStringLiteral("~param.txt"));
-    QFile::remove(taken);
-    if (!QFile::rename(handOff, taken))
+    if (!takeOver(handOff, taken))
         return {};
     m_activationToken = takeActivationToken();
+    m_lastFailure.clear();
     QFile file(taken);
     openHandOffFile(file, QIODevice::ReadOnly | QIODevice::Text);
     QTextStream stream(&file);
@@ -131,4 +127,61 @@ QStringList HandOffPoll::takeLines()
     while (!stream.atEnd())
         lines << stream.readLine();
     return lines;
+}
+
+// False while a second start holds the lock, or when it cannot be taken over.
+// A start holds it about a millisecond, and letting it go changes nothing the
+// directory watch sees: that moment is waited out, so that its passage opens
+// now rather than at the next tick.
+bool HandOffPoll::takeOver(const QString& handOff, const QString& taken)
+{
+    const std::unique_ptr<FileLock> lock = handOffLock(m_directory);
+    switch (lock->lock(std::chrono::milliseconds(20))) {
+    case FileLock::Outcome::Held:
+        return false;
+    case FileLock::Outcome::Failed:
+        return failOnce(lock->errorString() + QStringLiteral("; the passages handed over wait in ") +
+                        QDir::toNativeSeparators(handOff));
+    case FileLock::Outcome::Taken:
+        break;
+    }
+    if (!makeWayFor(taken))
+        return false;
+    QFile file(handOff);
+    if (!file.rename(taken)) {
+        return failOnce(QStringLiteral("Cannot take over the hand-off file %1: %2")
+                            .arg(QDir::toNativeSeparators(handOff), file.errorString()));
+    }
+    return true;
+}
+
+// The file an earlier poll took over goes; anything else there is kept, under
+// a name of its own, as nobody knows what it holds.
+bool HandOffPoll::makeWayFor(const QString& taken)
+{
+    const QFileInfo found(taken);
+    if (!found.exists() && !found.isSymLink())
+        return true;
+    if (!found.isDir() && QFile::remove(taken))
+        return true;
+    const QString aside =
+        taken + QStringLiteral(".aside-") + QString::number(QRandomGenerator::global()->generate64(), 16);
+    if (!QDir().rename(taken, aside)) {
+        return failOnce(QStringLiteral("The hand-off file %1 can be neither deleted nor set aside; the passages "
+                                       "handed over wait until it is removed.")
+                            .arg(QDir::toNativeSeparators(taken)));
+    }
+    throw DataError(QStringLiteral("%1 was in the way of the passages handed over; it was set aside as %2.")
+                        .arg(QDir::toNativeSeparators(taken), QDir::toNativeSeparators(aside)));
+}
+
+// Every poll meets a lasting fault again: it is said the first time only, and
+// the lines wait in their file meanwhile.
+bool HandOffPoll::failOnce(const QString& message)
+{
+    if (message != m_lastFailure) {
+        m_lastFailure = message;
+        throw DataError(message);
+    }
+    return false;
 }

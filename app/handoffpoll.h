@@ -7,8 +7,8 @@
 
 #include <memory>
 
+class FileLock;
 class QFile;
-class QLockFile;
 
 // The running copy's side of the hand-off: the lines that second starts wrote to
 // "param.txt" in the program directory, taken over by renaming the file to
@@ -16,14 +16,14 @@ class QLockFile;
 // new file.
 // The lock a second start holds while it appends its line, and the running copy
 // while it takes the file over: a line is never written into a file already
-// taken over, where nobody would read it. A lock left by a copy that crashed is
-// taken over.
-std::unique_ptr<QLockFile> handOffLock(const ProgramDirectory& directory);
+// taken over, where nobody would read it.
+std::unique_ptr<FileLock> handOffLock(const ProgramDirectory& directory);
 
 // Opens a hand-off file to read it, or to append to it (made when missing), never
 // through a symbolic link and only when it is a regular file: whoever can make
-// the link must not steer the program's writes or reads elsewhere. Raises
-// DataError, naming the file, otherwise.
+// the link must not steer the program's writes or reads elsewhere. Made for the
+// user alone: it tells which passages were opened. Raises DataError, naming the
+// file, otherwise.
 void openHandOffFile(QFile& file, QIODevice::OpenMode mode);
 
 // The desktop's activation token of the latest second start, which replaces the
@@ -40,7 +40,10 @@ public:
     // the next call, and an older taken-over file is never read twice. A second
     // start still writing its line leaves the file to the next call too. A file
     // that is not a regular one is taken over but not read: DataError says so.
-    // The activation token written with them is taken over too.
+    // The activation token written with them is taken over too. Whatever stands
+    // as "~param.txt" and cannot simply be deleted (a directory) is set aside
+    // under another name, and DataError says where. A file that cannot be taken
+    // over is said once per reason; its lines wait in it.
     QStringList takeLines();
 
     // The activation token of the lines taken last; empty where none came with them.
@@ -48,7 +51,11 @@ public:
 
 private:
     QString takeActivationToken() const;
+    bool takeOver(const QString& handOff, const QString& taken);
+    bool makeWayFor(const QString& taken);
+    bool failOnce(const QString& message);
 
     ProgramDirectory m_directory;
     QString m_activationToken;
+    QString m_lastFailure;
 };

@@ -1,5 +1,6 @@
 #include "savedwindowlist.h"
 
+#include "dataerror.h"
 #include "savedwindowtable.h"
 #include "tablerewrite.h"
 
@@ -13,11 +14,23 @@ SavedWindowList::SavedWindowList(const ProgramDirectory& directory, WhenMissing 
     TableSettings.setExclusive(true);
 }
 
+template <class Step> auto SavedWindowList::reading(Step step)
+{
+    try {
+        return step();
+    } catch (const DataError&) {
+        m_unread = true;
+        throw;
+    }
+}
+
 void SavedWindowList::open()
 {
-    if (m_whenMissing == WhenMissing::Make && !m_directory.exists(QStringLiteral("settings.db")))
-        createSavedWindowList(path());
-    TableSettings.open();
+    reading([this] {
+        if (m_whenMissing == WhenMissing::Make && !m_directory.exists(QStringLiteral("settings.db")))
+            createSavedWindowList(path());
+        TableSettings.open();
+    });
 }
 
 QString SavedWindowList::path() const
@@ -27,23 +40,35 @@ QString SavedWindowList::path() const
 
 bool SavedWindowList::isEmpty()
 {
-    TableSettings.first();
-    return TableSettings.eof();
+    const bool empty = reading([this] {
+        TableSettings.first();
+        return TableSettings.eof();
+    });
+    if (empty)
+        m_unread = false;
+    return empty;
 }
 
 void SavedWindowList::read(const std::function<void(const VerseRef&)>& openReader)
 {
-    for (TableSettings.first(); !TableSettings.eof(); TableSettings.next()) {
-        const FieldValue version = TableSettings.field(QStringLiteral("version"));
-        openReader({version.isNull() ? defaultVersion() : version.asText(),
-                    TableSettings.field(QStringLiteral("book")).asInteger(),
-                    TableSettings.field(QStringLiteral("chapter")).asInteger(),
-                    TableSettings.field(QStringLiteral("verse")).asInteger()});
-    }
+    reading([this, &openReader] {
+        for (TableSettings.first(); !TableSettings.eof(); TableSettings.next()) {
+            const FieldValue version = TableSettings.field(QStringLiteral("version"));
+            openReader({version.isNull() ? defaultVersion() : version.asText(),
+                        TableSettings.field(QStringLiteral("book")).asInteger(),
+                        TableSettings.field(QStringLiteral("chapter")).asInteger(),
+                        TableSettings.field(QStringLiteral("verse")).asInteger()});
+        }
+    });
+    m_unread = false;
 }
 
 void SavedWindowList::write(const QList<SavedReader>& readers)
 {
+    if (m_unread) {
+        throw DataError(QStringLiteral("the list could not be read at the start, so it was kept as it was rather "
+                                       "than replaced by this run's windows"));
+    }
     TableRewrite rewrite(TableSettings);
     for (int n = 0; n < readers.size(); ++n) {
         const SavedReader& reader = readers.at(n);

@@ -2,42 +2,55 @@
 
 #include "application.h"
 #include "dataerror.h"
+#include "filelock.h"
 #include "handoffpoll.h"
 #include "mainpictures.h"
 #include "programdirectory.h"
 #include "prompt.h"
 #include "tablecheck.h"
 #include "tformmain.h"
+#include "wholewrite.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QStandardPaths>
 #include <QStringEncoder>
 
 bool appendHandOffLine(const ProgramDirectory& directory, const QString& line, Prompt& prompt,
                        const QString& activationToken)
 {
-    const std::unique_ptr<QLockFile> lock = handOffLock(directory);
-    if (!lock->tryLock(5000)) {
+    const QString path = directory.resolve(QStringLiteral("param.txt"));
+    const std::unique_ptr<FileLock> lock = handOffLock(directory);
+    switch (lock->lock(std::chrono::seconds(5))) {
+    case FileLock::Outcome::Held:
         prompt.error(nullptr, QStringLiteral("Cannot hand the passage over: the hand-off file %1 stays locked.")
-                                  .arg(directory.resolve(QStringLiteral("param.txt"))));
+                                  .arg(QDir::toNativeSeparators(path)));
         return false;
+    case FileLock::Outcome::Failed:
+        prompt.error(nullptr, QStringLiteral("Cannot hand the passage over: %1").arg(lock->errorString()));
+        return false;
+    case FileLock::Outcome::Taken:
+        break;
     }
-    QFile file(directory.resolve(QStringLiteral("param.txt")));
+    QFile file(path);
     QStringEncoder encoder(QStringConverter::System);
     const QByteArray bytes = encoder.encode(line + QStringLiteral("\r\n"));
     try {
         if (!activationToken.isEmpty())
             writeActivationToken(directory, activationToken);
-        openHandOffFile(file, QIODevice::WriteOnly | QIODevice::Append);
+        openHandOffFile(file, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
     } catch (const DataError& error) {
         prompt.error(nullptr, error.message());
         return false;
     }
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        prompt.error(nullptr, QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString()));
+    // Half a line would run into the next start's line: the file goes back to
+    // where it ended, as the lock is still held.
+    const qint64 before = file.size();
+    if (!writeWhole(file, bytes)) {
+        prompt.error(nullptr,
+                     QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        file.resize(before);
         return false;
     }
     return true;
@@ -98,12 +111,29 @@ QString missingDataMessage(const ProgramDirectory& directory)
     return messages.join(QLatin1Char('\n'));
 }
 
+namespace {
+
+// The session's runtime directory; without one (no XDG_RUNTIME_DIR, and its
+// stand-in owned by someone else) the user's own data directory, made when missing.
+QString instanceLockDirectory(const ProgramDirectory& handOffDirectory)
+{
+    if (const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation); !runtime.isEmpty())
+        return runtime;
+    const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (userData.isEmpty())
+        return handOffDirectory.path();
+    makePrivateDirectory(userData);
+    return userData;
+}
+
+} // namespace
+
 QString instanceLockPath(const ProgramDirectory& handOffDirectory)
 {
     const QByteArray where =
         QCryptographicHash::hash(handOffDirectory.path().toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/Vellamor-") +
-           QString::fromLatin1(where) + QStringLiteral(".lock");
+    return instanceLockDirectory(handOffDirectory) + QStringLiteral("/Vellamor-") + QString::fromLatin1(where) +
+           QStringLiteral(".lock");
 }
 
 void declareDesktopIdentity()
@@ -116,6 +146,7 @@ int runVellamor(Application& app, const ProgramDirectory& directory, const QStri
                 const QString& activationToken)
 {
     declareDesktopIdentity();
+    app.closeWindowsOnTermination();
     if (const QString missing = missingDataMessage(directory); !missing.isEmpty()) {
         app.prompt().error(nullptr, missing);
         return 1;
@@ -124,17 +155,25 @@ int runVellamor(Application& app, const ProgramDirectory& directory, const QStri
     if (arguments.size() > 1 && !appendHandOffLine(handOff, arguments.at(1), app.prompt(), activationToken))
         return 1;
 
-    // Held for the life of this copy; a lock left by a copy that crashed is taken over.
-    QLockFile instance(instanceLockPath(handOff));
-    instance.setStaleLockTime(0);
-    if (!instance.tryLock(0) && instance.error() == QLockFile::LockFailedError)
+    // Held for the life of this copy. Only a copy that holds it may go on: a lock
+    // that cannot be had at all must not start a second copy beside the first.
+    FileLock instance(instanceLockPath(handOff));
+    switch (instance.lock(std::chrono::milliseconds(0))) {
+    case FileLock::Outcome::Held:
         return 0; // the running copy finds the passage in the hand-off file
+    case FileLock::Outcome::Failed:
+        app.prompt().error(nullptr, instance.errorString());
+        return 1;
+    case FileLock::Outcome::Taken:
+        break;
+    }
 
     app.setWindowIcon(MainPictures::programIcon());
     try {
         TFormMain window(directory, app.prompt());
+        if (app.terminationRequested())
+            return 0; // nothing was opened yet, so nothing is to be kept
         window.show();
-        app.closeWindowsOnTermination();
         return app.exec();
     } catch (const DataError& error) {
         app.prompt().error(nullptr, error.message());

@@ -527,10 +527,14 @@ void TFormMain::SaveandCloseBooks()
             windows.append(window);
         }
     }
+    // Handed over but not opened yet: they open when the list is restored.
+    for (const VerseRef& passage : std::as_const(m_handedOver))
+        saved.append({passage, QRect()});
     try {
         if (!m_savedWindows.isOpen())
             m_savedWindows.open();
         m_savedWindows.write(saved);
+        m_handedOver.clear();
     } catch (const DataError& error) {
         throw DataError(QStringLiteral("The open windows could not be saved in %1: %2")
                             .arg(QDir::toNativeSeparators(m_savedWindows.path()), error.message()));
@@ -552,10 +556,10 @@ void TFormMain::showEvent(QShowEvent* event)
 
 void TFormMain::closeEvent(QCloseEvent* event)
 {
-    m_handedOver.clear(); // the rest of a long hand-off file goes with the program
     if (m_settingsRestored)
         saveKeptWindow(*this, *SpeedBar1, m_context.settings());
     FormClose();
+    m_handedOver.clear(); // the saved window list failed, and said so
     event->accept();
 }
 

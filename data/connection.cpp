@@ -16,6 +16,11 @@ QString nextConnectionName()
 
 } // namespace
 
+QString waitWhileBusyOption()
+{
+    return QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000");
+}
+
 QString engineMessage(const QSqlError& error)
 {
     return error.databaseText().isEmpty() ? error.driverText() : error.databaseText();

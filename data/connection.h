@@ -29,5 +29,9 @@ private:
     QString m_name;
 };
 
+// The connect option that lets a statement wait a few seconds for a file that
+// another process holds (a backup, a query run by hand) before it fails.
+QString waitWhileBusyOption();
+
 // The engine's message of a failed operation.
 QString engineMessage(const QSqlError& error);

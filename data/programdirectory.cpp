@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -57,7 +58,7 @@ ProgramDirectory ProgramDirectory::writableFiles() const
     const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     const QString chosen = writableLocation(m_path, !m_installed && QFileInfo(m_path).isWritable(), userData);
     if (chosen != m_path)
-        QDir().mkpath(chosen);
+        makePrivateDirectory(chosen);
     return ProgramDirectory(chosen);
 }
 
@@ -72,4 +73,10 @@ QString ProgramDirectory::writableLocation(const QString& programDirectory, bool
 bool ProgramDirectory::exists(const QString& relativeName) const
 {
     return QFileInfo::exists(resolve(relativeName));
+}
+
+void makePrivateDirectory(const QString& path)
+{
+    QDir().mkpath(path);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

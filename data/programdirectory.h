@@ -33,8 +33,9 @@ public:
 
     // Where the program writes files of its own (the saved window list, the
     // hand-off file): this directory where the user may write in it, as a build
-    // tree or a copy in the user's own folder; otherwise, as for an installed
-    // program, the user's data directory, made when missing.
+    // tree or a copy in the user's own folder; otherwise, as for a program
+    // installed read-only, the user's data directory, made when missing and
+    // kept private.
     ProgramDirectory writableFiles() const;
 
     // The choice: the program directory when writable, else the user's data
@@ -46,3 +47,7 @@ private:
     QString m_path;
     bool m_installed = false;
 };
+
+// Makes the directory where missing, open to its owner alone: what it holds
+// tells which passages the user read.
+void makePrivateDirectory(const QString& path);

@@ -26,7 +26,7 @@ void Query::bindValue(const QString& placeholder, const QVariant& value)
 void Query::open()
 {
     close();
-    m_connection = std::make_unique<Connection>(QStringLiteral(":memory:"), QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+    m_connection = std::make_unique<Connection>(QStringLiteral(":memory:"), waitWhileBusyOption());
     try {
         m_connection->execute(QStringLiteral("PRAGMA case_sensitive_like = ON"));
         const QString statement = attachTables(m_sql.join(QLatin1Char('\n')));

@@ -20,6 +20,8 @@ void createSavedWindowList(const QString& path)
         connection.execute(QStringLiteral("CREATE TABLE settings (%1)").arg(savedWindowColumns()));
         connection.execute(QStringLiteral("CREATE INDEX IDX_Order ON settings (\"Order\")"));
     }
+    // The user's alone: it tells which passages were open.
+    QFile::setPermissions(part, QFile::ReadOwner | QFile::WriteOwner);
     if (!QFile::rename(part, path)) {
         QFile::remove(part);
         throw DataError(QStringLiteral("Cannot make the saved window list %1").arg(path));

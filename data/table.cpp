@@ -65,7 +65,7 @@ void Table::open()
     if (m_fileName.isEmpty() || !QFileInfo::exists(path))
         throw DataError(QStringLiteral("Table does not exist. File: %1").arg(m_fileName));
 
-    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=0");
+    QString options = waitWhileBusyOption();
     if (m_readOnly)
         options += QStringLiteral(";QSQLITE_OPEN_READONLY");
     // Readers of a file share one connection; a writer or a lock holder has its own.

@@ -9,31 +9,41 @@
 #ifdef Q_OS_UNIX
 #include <QSocketNotifier>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 
-// The signal handler only writes a byte; the event loop does the closing.
+// The signal handler only writes a byte; the event loop does the closing. The
+// write never blocks (a full socket already holds a request to end), and the
+// interrupted code finds errno as it left it.
 int terminationPipe[2] = {-1, -1};
+volatile std::sig_atomic_t terminationSignalled = 0;
 
 void onTermination(int)
 {
+    const int savedErrno = errno;
+    terminationSignalled = 1;
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(terminationPipe[0], &byte, 1);
+    errno = savedErrno;
 }
 
 } // namespace
 
 void Application::closeWindowsOnTermination()
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, terminationPipe) != 0)
+    if (terminationPipe[0] >= 0)
+        return;
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, terminationPipe) != 0)
         return;
     auto* notifier = new QSocketNotifier(terminationPipe[1], QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, [] {
-        char byte = 0;
-        [[maybe_unused]] const ssize_t read = ::read(terminationPipe[1], &byte, 1);
+        char bytes[16];
+        while (::read(terminationPipe[1], bytes, sizeof bytes) > 0) {
+        }
         closeAllWindows();
     });
     struct sigaction action {};
@@ -44,10 +54,20 @@ void Application::closeWindowsOnTermination()
     sigaction(SIGINT, &action, nullptr);
 }
 
+bool Application::terminationRequested() const
+{
+    return terminationSignalled != 0;
+}
+
 #else
 
 void Application::closeWindowsOnTermination()
 {}
+
+bool Application::terminationRequested() const
+{
+    return false;
+}
 
 #endif
 

@@ -25,8 +25,11 @@ public:
 
     // A request to end from outside (SIGTERM when the session ends, SIGINT from
     // a terminal) closes the windows as the user would, so that what they keep
-    // on closing is kept.
+    // on closing is kept. Taken from the start: one that comes while a message
+    // box is shown before the main window is up closes the box, and the start
+    // asks terminationRequested() before it goes on.
     void closeWindowsOnTermination();
+    bool terminationRequested() const;
 
 private:
     std::unique_ptr<Prompt> m_prompt;

@@ -4,6 +4,7 @@
 #include "printlayout.h"
 #include "prompt.h"
 #include "rtfwriter.h"
+#include "wholewrite.h"
 
 #include <QFileInfo>
 #include <QPrinter>
@@ -15,7 +16,9 @@ namespace {
 void writeWholeFile(const QString& fileName, const QByteArray& contents)
 {
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.commit())
+    // Unbuffered: a write that fails only when a buffer goes out at commit()
+    // passes unseen there, and the short file would replace the whole one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeWhole(file, contents) || !file.commit())
         throw DataError(QStringLiteral("Cannot write %1: %2").arg(fileName, file.errorString()));
 }
 

@@ -2,6 +2,7 @@
 
 #include "basiclatin.h"
 #include "keywordsearch.h"
+#include "likepattern.h"
 #include "query.h"
 #include "versions.h"
 
@@ -12,11 +13,6 @@
 
 namespace {
 
-const char* findBytes(const char* from, const char* end, const QByteArray& needle)
-{
-    return static_cast<const char*>(memmem(from, size_t(end - from), needle.constData(), size_t(needle.size())));
-}
-
 QByteArray foldedBasicLatin(QByteArray text)
 {
     for (char& c : text) {
@@ -24,68 +20,6 @@ QByteArray foldedBasicLatin(QByteArray text)
             c = char(c - 'A' + 'a');
     }
     return text;
-}
-
-bool isContinuationByte(char c)
-{
-    return (static_cast<unsigned char>(c) & 0xc0) == 0x80;
-}
-
-// One character of UTF-8 text: its lead byte and what follows of it.
-const char* nextCharacter(const char* at, const char* end)
-{
-    ++at;
-    while (at < end && isContinuationByte(*at))
-        ++at;
-    return at;
-}
-
-// The segment, where "_" stands for any one character, at exactly this place.
-const char* matchAt(const char* at, const char* end, const QByteArray& segment)
-{
-    for (const char c : segment) {
-        if (at >= end)
-            return nullptr;
-        if (c == '_')
-            at = nextCharacter(at, end);
-        else if (*at++ != c)
-            return nullptr;
-    }
-    return at;
-}
-
-// The end of the segment's first occurrence from the given place on.
-const char* findSegment(const char* from, const char* end, const QByteArray& segment)
-{
-    if (!segment.contains('_')) {
-        const char* found = findBytes(from, end, segment);
-        return found ? found + segment.size() : nullptr;
-    }
-    for (const char* at = from; at < end; at = nextCharacter(at, end)) {
-        if (const char* matched = matchAt(at, end, segment))
-            return matched;
-    }
-    return nullptr;
-}
-
-// The parts of a "like" pattern between its "%" signs; a run of "%" is one gap.
-QByteArrayList segmentsOf(const QByteArray& pattern)
-{
-    QByteArrayList segments = pattern.split('%');
-    segments.removeAll(QByteArray());
-    return segments;
-}
-
-// What "like '%pattern%'" says of the text: the pattern's segments, each found
-// after the one before.
-bool containsSegments(const char* text, const char* end, const QByteArrayList& segments)
-{
-    for (const QByteArray& segment : segments) {
-        text = findSegment(text, end, segment);
-        if (!text)
-            return false;
-    }
-    return true;
 }
 
 using Cache = QMap<QPair<QString, QString>, std::shared_ptr<const VerseText>>;
@@ -214,15 +148,11 @@ void VerseText::markPlain(const QByteArrayList& forms, std::vector<char>& found)
 
 void VerseText::markPattern(const QByteArrayList& forms, std::vector<char>& found) const
 {
-    QList<QByteArrayList> patterns;
-    for (const QByteArray& form : forms)
-        patterns << segmentsOf(form);
     for (int verse = 0; verse < m_verses.size(); ++verse) {
         const char* text = m_text.constData() + m_verses.at(verse).start;
         const char* end = text + std::strlen(text);
-        found[size_t(verse)] = std::any_of(patterns.cbegin(), patterns.cend(), [&](const QByteArrayList& segments) {
-            return containsSegments(text, end, segments);
-        });
+        found[size_t(verse)] = std::any_of(
+            forms.cbegin(), forms.cend(), [&](const QByteArray& form) { return containsLikePattern(text, end, form); });
     }
 }
 

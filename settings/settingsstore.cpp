@@ -95,6 +95,18 @@ FourIntegers parseFourIntegers(const QString& name, const QString& stored)
     return {toInteger(parts.at(0)), toInteger(parts.at(1)), toInteger(parts.at(2)), toInteger(parts.at(3))};
 }
 
+// A hand-edited value beyond what a window can show counts as missing, so the
+// default stays.
+constexpr qint64 LargestPointSize = 1000;
+constexpr qint64 LargestToolbarHeight = 1000;
+
+std::optional<int> within(std::optional<qint64> value, qint64 lowest, qint64 highest)
+{
+    if (!value || *value < lowest || *value > highest)
+        return std::nullopt;
+    return int(*value);
+}
+
 } // namespace
 
 SettingsStore::SettingsStore(int pixelsPerInch)
@@ -139,8 +151,16 @@ void SettingsStore::restore(KeptSettings& kept) const
         kept.viewer = *viewer;
     if (const auto firstTime = text(QStringLiteral("EditFirstTime_Text")))
         kept.firstTime = *firstTime;
-    if (const auto height = integer(QStringLiteral("Labelbooktoolbarheight_Height")))
+    if (const auto height = within(integer(QStringLiteral("Labelbooktoolbarheight_Height")), 0, LargestToolbarHeight))
         kept.toolbarHeight = *height;
+}
+
+// A height in pixels, of either sign, in points.
+std::optional<qint64> SettingsStore::pointsOfHeight(std::optional<int> height) const
+{
+    if (!height)
+        return std::nullopt;
+    return std::llround(std::abs(qint64(*height)) * 72.0 / m_pixelsPerInch);
 }
 
 // The height comes before the size, so a stored size decides.
@@ -148,13 +168,13 @@ void SettingsStore::restoreFont(const QString& prefix, StyledFont& font) const
 {
     if (const auto color = integer(prefix + QStringLiteral("Color")))
         font.color = colorFromStored(*color);
-    if (const auto height = integer(prefix + QStringLiteral("Height")))
-        font.pointSize = int(std::lround(std::abs(*height) * 72.0 / m_pixelsPerInch));
+    if (const auto size = within(pointsOfHeight(integer(prefix + QStringLiteral("Height"))), 1, LargestPointSize))
+        font.pointSize = *size;
     if (const auto name = text(prefix + QStringLiteral("Name")); name && !name->isEmpty())
         font.face = *name;
     if (const auto pitch = text(prefix + QStringLiteral("Pitch")); pitch && pitchNames().contains(*pitch))
         font.pitch = StyledFont::Pitch(pitchNames().indexOf(*pitch));
-    if (const auto size = integer(prefix + QStringLiteral("Size")))
+    if (const auto size = within(integer(prefix + QStringLiteral("Size")), 1, LargestPointSize))
         font.pointSize = *size;
     if (const auto style = text(prefix + QStringLiteral("Style")))
         applyStyle(*style, font);

@@ -53,6 +53,7 @@ public:
 
 private:
     void restoreFont(const QString& prefix, StyledFont& font) const;
+    std::optional<qint64> pointsOfHeight(std::optional<int> height) const;
     void saveFont(const QString& prefix, const StyledFont& font);
     void saveColor(const QString& name, const QColor& color);
     std::optional<int> integer(const QString& name) const;

@@ -1,4 +1,6 @@
 #include "dataerror.h"
+#include "filelock.h"
+#include "filesizelimit.h"
 #include "fixturedirectory.h"
 #include "handoffpoll.h"
 #include "startup.h"
@@ -6,8 +8,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 
+#include <chrono>
 #include <sys/stat.h>
 
 class TestHandOffPoll : public QObject {
@@ -15,7 +17,9 @@ class TestHandOffPoll : public QObject {
 
 private Q_SLOTS:
     void linesAreTakenOnce();
-    void failedTakeOverNeverReadsTwice();
+    void whatStandsInTheWayIsSetAside();
+    void lockThatCannotBeHadIsSaidOnce();
+    void fullDiskStillTakesTheLines();
     void lineBeingWrittenWaitsForTheNextPoll();
     void onlyARegularFileIsRead_data();
     void onlyARegularFileIsRead();
@@ -55,16 +59,50 @@ void TestHandOffPoll::linesAreTakenOnce()
     QCOMPARE(poll.takeLines(), QStringList{QStringLiteral("Gen+1:1")});
 }
 
-void TestHandOffPoll::failedTakeOverNeverReadsTwice()
+// A "~param.txt" that can be neither deleted nor replaced (a directory) is kept
+// under another name and said; its contents are never read, and the passages
+// handed over meanwhile come at the next poll.
+void TestHandOffPoll::whatStandsInTheWayIsSetAside()
 {
     FixtureDirectory dir;
     HandOffPoll poll(dir.programDirectory());
     dir.writeFile(QStringLiteral("param.txt"), "kjv|John+3:16\r\n");
-    // A "~param.txt" that can be neither deleted nor replaced.
     dir.writeFile(QStringLiteral("~param.txt/keep"), "kjv|Gen+1:1\r\n");
+    try {
+        poll.takeLines();
+        QFAIL("nothing said");
+    } catch (const DataError& error) {
+        QVERIFY2(error.message().contains(QStringLiteral("it was set aside as ")), qPrintable(error.message()));
+    }
+    QCOMPARE(poll.takeLines(), QStringList{QStringLiteral("kjv|John+3:16")});
+    const QStringList aside = QDir(dir.path()).entryList({QStringLiteral("~param.txt.aside-*")});
+    QCOMPARE(aside.size(), 1);
+    QVERIFY(QFile::exists(dir.filePath(aside.first() + QStringLiteral("/keep"))));
+}
+
+// Said at the first poll that meets it, not at every one; the lines wait in
+// their file and come once the lock can be had.
+void TestHandOffPoll::lockThatCannotBeHadIsSaidOnce()
+{
+    FixtureDirectory dir;
+    HandOffPoll poll(dir.programDirectory());
+    dir.writeFile(QStringLiteral("param.txt"), "kjv|John+3:16\r\n");
+    QVERIFY(QDir().mkdir(dir.filePath(QStringLiteral("param.txt.lock"))));
+    QVERIFY_THROWS_EXCEPTION(DataError, poll.takeLines());
     QVERIFY(poll.takeLines().isEmpty());
-    QVERIFY(poll.takeLines().isEmpty());
-    QVERIFY(QDir(dir.filePath(QStringLiteral("~param.txt"))).removeRecursively());
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("param.txt"))));
+    QVERIFY(QDir().rmdir(dir.filePath(QStringLiteral("param.txt.lock"))));
+    QCOMPARE(poll.takeLines(), QStringList{QStringLiteral("kjv|John+3:16")});
+}
+
+// Not a byte can be written (a file size limit stands in for a full disk): the
+// lock needs none, so the lines handed over before are still taken.
+void TestHandOffPoll::fullDiskStillTakesTheLines()
+{
+    FixtureDirectory dir;
+    HandOffPoll poll(dir.programDirectory());
+    dir.writeFile(QStringLiteral("param.txt"), "kjv|John+3:16\r\n");
+    const FileSizeLimit full(0);
     QCOMPARE(poll.takeLines(), QStringList{QStringLiteral("kjv|John+3:16")});
 }
 
@@ -74,8 +112,8 @@ void TestHandOffPoll::lineBeingWrittenWaitsForTheNextPoll()
 {
     FixtureDirectory dir;
     HandOffPoll poll(dir.programDirectory());
-    const std::unique_ptr<QLockFile> writer = handOffLock(dir.programDirectory());
-    QVERIFY(writer->tryLock(0));
+    const std::unique_ptr<FileLock> writer = handOffLock(dir.programDirectory());
+    QCOMPARE(writer->lock(std::chrono::milliseconds(0)), FileLock::Outcome::Taken);
     dir.writeFile(QStringLiteral("param.txt"), "kjv|Ruth+1:2\r\n"); // an earlier line
     QVERIFY(poll.takeLines().isEmpty());
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("param.txt"))));

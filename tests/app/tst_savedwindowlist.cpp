@@ -4,11 +4,15 @@
 #include "table.h"
 #include "testmain.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QThread>
+
+#include <future>
+#include <thread>
 
 namespace QTest {
 template <> char* toString(const VerseRef& passage)
@@ -28,6 +32,8 @@ private Q_SLOTS:
     void writtenListReadsBackInOrder();
     void blankVersionAndBadNumbers();
     void heldByTheRunningCopy();
+    void briefHoldByAnotherProcessIsWaitedOut();
+    void listThisRunCouldNotReadIsNeverReplaced();
     void madeEmptyInTheUsersOwnDirectory();
     void killedWhileWritingKeepsAWholeList();
 
@@ -108,6 +114,62 @@ void TestSavedWindowList::heldByTheRunningCopy()
     QVERIFY(!second.isOpen());
 }
 
+// A backup or a query run by hand holds the file a moment: the start waits for it.
+void TestSavedWindowList::briefHoldByAnotherProcessIsWaitedOut()
+{
+    createList({{0, QStringLiteral("kjv"), 43, 3, 16, 0, 0, 100, 100}});
+    std::promise<void> held;
+    std::thread holder([path = m_dir->filePath(QStringLiteral("settings.db")), &held] {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+            db.setDatabaseName(path);
+            db.open();
+            QSqlQuery hold(db);
+            hold.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+            held.set_value();
+            QThread::msleep(300); // the other process's work
+            hold.exec(QStringLiteral("COMMIT"));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+    });
+    held.get_future().wait();
+    SavedWindowList list(m_dir->programDirectory(), SavedWindowList::WhenMissing::Fail);
+    const auto opened = [&list] {
+        try {
+            list.open();
+            return QString();
+        } catch (const DataError& error) {
+            return error.message();
+        }
+    }();
+    holder.join();
+    QCOMPARE(opened, QString());
+    QCOMPARE(readAll(list), (QList<VerseRef>{{QStringLiteral("kjv"), 43, 3, 16}}));
+}
+
+// Held all through the start: the run goes on without it, and at its end the
+// list is kept for a run that can read it, not replaced by this run's windows.
+void TestSavedWindowList::listThisRunCouldNotReadIsNeverReplaced()
+{
+    createList(
+        {{0, QStringLiteral("kjv"), 43, 3, 16, 0, 0, 100, 100}, {1, QStringLiteral("web"), 1, 1, 1, 0, 0, 9, 9}});
+    SavedWindowList list(m_dir->programDirectory(), SavedWindowList::WhenMissing::Fail);
+    {
+        SavedWindowList other(m_dir->programDirectory(), SavedWindowList::WhenMissing::Fail);
+        other.open();
+        QVERIFY_THROWS_EXCEPTION(DataError, list.open());
+    }
+    list.open(); // let go by the time the run ends
+    try {
+        list.write({{{QStringLiteral("kjv"), 1, 1, 1}, QRect(0, 0, 10, 10)}});
+        QFAIL("replaced");
+    } catch (const DataError& error) {
+        QVERIFY2(error.message().contains(QStringLiteral("could not be read")), qPrintable(error.message()));
+    }
+    QCOMPARE(readAll(list), (QList<VerseRef>{{QStringLiteral("kjv"), 43, 3, 16}, {QStringLiteral("web"), 1, 1, 1}}));
+    list.write({{{QStringLiteral("kjv"), 1, 1, 1}, QRect(0, 0, 10, 10)}}); // read now: it may be replaced
+}
+
 void TestSavedWindowList::madeEmptyInTheUsersOwnDirectory()
 {
     FixtureDirectory userData;
@@ -117,6 +179,7 @@ void TestSavedWindowList::madeEmptyInTheUsersOwnDirectory()
     SavedWindowList made(userData.programDirectory(), SavedWindowList::WhenMissing::Make);
     made.open();
     QVERIFY(made.isEmpty());
+    QCOMPARE(QFileInfo(made.path()).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
     made.write({{{QStringLiteral("kjv"), 1, 1, 1}, QRect(0, 0, 10, 10)}});
     QCOMPARE(readAll(made), (QList<VerseRef>{{QStringLiteral("kjv"), 1, 1, 1}}));
 }

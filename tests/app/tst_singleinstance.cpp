@@ -231,7 +231,6 @@ void TestSingleInstance::manySecondStartsEachOpenOnceInOrder()
         QCOMPARE(second->exitCode(), 0);
     }
     QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(handOff(QStringLiteral("param.txt"))), 5000);
-    QTest::qWait(500); // the last passages opening, one by one
 
     // Ended as the desktop ends it at logout: the windows are saved.
     m_first.terminate();

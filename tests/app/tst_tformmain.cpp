@@ -35,6 +35,8 @@ private Q_SLOTS:
     void threeReadersComeBackInStackingOrder();
     void blankVersionRestoresAsKJV();
     void lockedSettingsReportedOnceAndProgramEnds();
+    void listUnreadAtTheStartIsKeptAtTheClose();
+    void waitingPassagesComeBackOnceAfterOptions();
     void handOffOpensEveryPassage();
     void handOffBringsTheProgramToTheFront();
     void badIntegerDropsTheRestOfTheFile();
@@ -193,6 +195,50 @@ void TestTFormMain::lockedSettingsReportedOnceAndProgramEnds()
     QCOMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Error).size(), 2);
 }
 
+// Let go by the time the program closes: the windows of this run, which never
+// saw the list, do not replace it, and the message says why.
+void TestTFormMain::listUnreadAtTheStartIsKeptAtTheClose()
+{
+    QFile::remove(m_dir->filePath(QStringLiteral("settings.db")));
+    m_dir->createTable(QStringLiteral("settings.db"),
+                       QStringLiteral("\"Order\" INTEGER, version TEXT, book INTEGER, chapter INTEGER, verse INTEGER, "
+                                      "top INTEGER, \"left\" INTEGER, height INTEGER, width INTEGER"),
+                       {{0, QStringLiteral("kjv"), 43, 3, 16, 0, 0, 100, 100}});
+    auto other = std::make_unique<Table>(m_dir->programDirectory());
+    other->setTableName(QStringLiteral("settings.db"));
+    other->setExclusive(true);
+    other->open();
+    auto main = startMain();
+    other.reset();
+    QVERIFY(main->close());
+    const QStringList errors = scriptedPrompt().messages(ScriptedPrompt::Kind::Error);
+    QCOMPARE(errors.size(), 2);
+    QVERIFY2(errors.last().contains(QStringLiteral("could not be read at the start")), qPrintable(errors.last()));
+    main.reset();
+    Table saved(m_dir->programDirectory());
+    saved.setTableName(QStringLiteral("settings.db"));
+    saved.open();
+    QCOMPARE(saved.field(QStringLiteral("book")).asInteger(), 43);
+}
+
+// Handed over but not opened yet when the options are accepted: they are saved
+// with the readers and come back with them, each once.
+void TestTFormMain::waitingPassagesComeBackOnceAfterOptions()
+{
+    auto main = startMain();
+    writeHandOff("kjv|Ruth+1:1,2,3\r\n");
+    tick(child<QTimer>(main.get(), "TimerParameterFile")); // taken; they open one by one from the event loop
+    auto* options = main->findChild<TFormOptions*>();
+    emit options->optionsAccepted(main->context().settings().style, main->context().settings().viewer);
+    QVERIFY(readers(*main).isEmpty());
+    tick(child<QTimer>(main.get(), "TimerStartup"));
+    for (int turn = 0; turn < 10; ++turn)
+        QCoreApplication::processEvents(); // a passage still queued would open here
+    QCOMPARE(captions(*main),
+             (QStringList{QStringLiteral("Passage: Ruth 1:1 kjv"), QStringLiteral("Passage: Ruth 1:2 kjv"),
+                          QStringLiteral("Passage: Ruth 1:3 kjv")}));
+}
+
 void TestTFormMain::handOffOpensEveryPassage()
 {
     auto main = startMain();
@@ -280,7 +326,7 @@ void TestTFormMain::longHandOffFileLetsTheProgramClose()
     QVERIFY(main->close());
     QTRY_VERIFY(readers(*main).isEmpty());
     QCoreApplication::sendPostedEvents(); // where the next passage would open
-    QVERIFY(readers(*main).isEmpty());    // the rest of the file went with the window
+    QVERIFY(readers(*main).isEmpty());    // the rest of the file is kept for the next start
     main.reset();
     Table saved(m_dir->programDirectory());
     saved.setTableName(QStringLiteral("settings.db"));
@@ -288,7 +334,7 @@ void TestTFormMain::longHandOffFileLetsTheProgramClose()
     int kept = 0;
     for (saved.first(); !saved.eof(); saved.next())
         ++kept;
-    QVERIFY2(kept >= 3 && kept < 501, qPrintable(QString::number(kept)));
+    QCOMPARE(kept, 501);
 }
 
 void TestTFormMain::keptSettingsSurviveARestart()

@@ -1,4 +1,5 @@
 #include "dataerror.h"
+#include "filesizelimit.h"
 #include "readerworkbench.h"
 #include "richtextview.h"
 #include "testmain.h"
@@ -15,7 +16,9 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
 
 class TestCopySavePrint : public QObject {
     Q_OBJECT
@@ -32,6 +35,8 @@ private Q_SLOTS:
     void rtfReadsBackWithItsStyles();
     void cancelledDialogsChangeNothing();
     void failedWriteIsReported();
+    void fullDiskKeepsTheEarlierFile_data();
+    void fullDiskKeepsTheEarlierFile();
     void printHasEveryVerseLine();
     void printHonoursThePageRange();
 
@@ -194,6 +199,40 @@ void TestCopySavePrint::failedWriteIsReported()
     QVERIFY_THROWS_EXCEPTION(DataError, reader->save());
     QCOMPARE(QDir(m_bench->fixture.filePath(QStringLiteral("John 3.rtf"))).entryList(QDir::Files),
              QStringList{QStringLiteral("keep")});
+}
+
+void TestCopySavePrint::fullDiskKeepsTheEarlierFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("rich text") << QStringLiteral("John 3.rtf");
+    QTest::newRow("plain text") << QStringLiteral("John 3.txt");
+}
+
+// No room for more than a few bytes (a file size limit stands in for a full
+// disk): the message names the file and the reason, the complete file saved
+// before stays as it was, and nothing half-written is left beside it.
+void TestCopySavePrint::fullDiskKeepsTheEarlierFile()
+{
+    QFETCH(QString, name);
+    TFormBook* reader = openAt(43, 3, 16);
+    m_bench->fixture.writeFile(name, "an earlier, complete chapter");
+    const QStringList before = QDir(m_bench->fixture.path()).entryList(QDir::Files);
+    const QString path = m_bench->fixture.filePath(name);
+    scriptedPrompt().answerFileName(path);
+
+    QString message;
+    try {
+        const FileSizeLimit full(64);
+        reader->save();
+    } catch (const DataError& error) {
+        message = error.message();
+    }
+
+    QCOMPARE(message, QStringLiteral("Cannot write %1: File too large").arg(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("an earlier, complete chapter"));
+    QCOMPARE(QDir(m_bench->fixture.path()).entryList(QDir::Files), before);
 }
 
 void TestCopySavePrint::printHasEveryVerseLine()

@@ -105,6 +105,21 @@ void TestSettingsStore::partialAndUnreadableValues_data()
     QTest::newRow("only a height: 16 px at 96 ppi is 12 pt")
         << QStringLiteral("PanelSampleBook_FontHeight") << QStringLiteral("16") << 12 << true
         << QStringLiteral("Times New Roman");
+    QTest::newRow("the smallest height there is")
+        << QStringLiteral("PanelSampleBook_FontHeight") << QStringLiteral("-2147483648") << 14 << true
+        << QStringLiteral("Times New Roman");
+    QTest::newRow("size 0") << QStringLiteral("PanelSampleBook_FontSize") << QStringLiteral("0") << 14 << true
+                            << QStringLiteral("Times New Roman");
+    QTest::newRow("negative size") << QStringLiteral("PanelSampleBook_FontSize") << QStringLiteral("-12") << 14 << true
+                                   << QStringLiteral("Times New Roman");
+    QTest::newRow("huge size") << QStringLiteral("PanelSampleBook_FontSize") << QStringLiteral("2147483647") << 14
+                               << true << QStringLiteral("Times New Roman");
+    QTest::newRow("negative toolbar height")
+        << QStringLiteral("Labelbooktoolbarheight_Height") << QStringLiteral("-2147483648") << 14 << true
+        << QStringLiteral("Times New Roman");
+    QTest::newRow("huge toolbar height") << QStringLiteral("Labelbooktoolbarheight_Height")
+                                         << QStringLiteral("2147483647") << 14 << true
+                                         << QStringLiteral("Times New Roman");
     QTest::newRow("unreadable size") << QStringLiteral("PanelSampleBook_FontSize") << QStringLiteral("big") << 14
                                      << true << QStringLiteral("Times New Roman");
     QTest::newRow("empty style list") << QStringLiteral("PanelSampleBook_FontStyle") << QStringLiteral("[]") << 14

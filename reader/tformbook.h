@@ -1,6 +1,8 @@
 #pragma once
 
 #include "carettracker.h"
+#include "displaystyle.h"
+#include "readerhistory.h"
 #include "readernavigation.h"
 #include "table.h"
 #include "verseref.h"
@@ -47,17 +49,39 @@ public:
     void save();
     void print();
 
+    // Moves to the passage, remembered in the window's history; the version
+    // changes where it names another installed one.
+    void goTo(const VerseRef& passage);
+    // Walks the history that many passages back or forward.
+    void goBack(int steps);
+    void goForward(int steps);
+    // The passages behind and ahead in the history, nearest first.
+    QList<VerseRef> passagesBehind() const { return m_history.behind(); }
+    QList<VerseRef> passagesAhead() const { return m_history.ahead(); }
+
+    // Copies the verses the selection touches (the caret's verse without one),
+    // as plain text and HTML, ending with their reference and the version.
+    void copyWithReference();
+
+    // Shows the text at the kept text scale, the verse at the top staying there.
+    void applyTextScale();
+
     // The caret tracker ticks for the active reader only: a thousand open readers cost no more than one.
     void trackCaret(bool active);
 
 Q_SIGNALS:
     // The dictionary is wanted for the text, empty for none.
     void lookUpRequested(const QString& text);
+    // The history changed: a passage was added, or the reader walked it.
+    void historyChanged();
+    // The user changed the kept text scale, which every reader shows.
+    void textScaleChanged();
 
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     // The caret tracker's tick, every 200 ms.
@@ -69,11 +93,26 @@ private:
     void openTables();
 
     void applyBaseStyle();
+    // The display style at the kept text scale.
+    DisplayStyle shownStyle() const;
+    void setTextScale(double scale);
+    void TextLargerClick();
+    void TextSmallerClick();
+    void TextNormalClick();
     void BibleLoad();
     int chapterCount(int book);
     int verseCount(int book, int chapter);
     static QString chapterFilter(int book, int chapter);
     void showPosition();
+    // Shows the passage without remembering it.
+    void showPassage(const VerseRef& passage);
+    void walkHistory(const VerseRef& passage);
+    void remember();
+    void BackClick() { goBack(1); }
+    void ForwardClick() { goForward(1); }
+    bool walkedByMouse(const QEvent& event);
+    int verseAtOffset(int offset) const;
+    QString verseTextOf(int verse) const;
     // Makes a move of the navigation and loads the chapter it leads to; false
     // where nothing moved.
     bool moveAndLoad(const std::function<bool()>& move);
@@ -126,4 +165,7 @@ private:
     QAction* BibleInfo = nullptr;
 
     CaretTracker m_lines;
+    ReaderHistory m_history;
+    // While the history is walked, moves are not remembered again.
+    bool m_walkingHistory = false;
 };

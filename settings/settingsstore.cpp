@@ -10,6 +10,7 @@
 #include <QPalette>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -95,7 +96,20 @@ FourIntegers parseFourIntegers(const QString& name, const QString& stored)
     return {toInteger(parts.at(0)), toInteger(parts.at(1)), toInteger(parts.at(2)), toInteger(parts.at(3))};
 }
 
+// A stored scale that is no number leaves the one the settings hold.
+double textScaleOf(const QString& stored, double fallback)
+{
+    bool isNumber = false;
+    const double scale = stored.toDouble(&isNumber);
+    return isNumber && std::isfinite(scale) ? boundedTextScale(scale) : fallback;
+}
+
 } // namespace
+
+double boundedTextScale(double scale)
+{
+    return std::clamp(scale, 0.5, 3.0);
+}
 
 SettingsStore::SettingsStore(int pixelsPerInch)
     : m_settings(QSettings::NativeFormat, QSettings::UserScope, executableName())
@@ -141,6 +155,10 @@ void SettingsStore::restore(KeptSettings& kept) const
         kept.firstTime = *firstTime;
     if (const auto height = integer(QStringLiteral("Labelbooktoolbarheight_Height")))
         kept.toolbarHeight = *height;
+    if (const auto visible = text(QStringLiteral("PassageBar_Visible")))
+        kept.passageBarVisible = *visible != QLatin1String("False");
+    if (const auto scale = text(QStringLiteral("TextScale")))
+        kept.textScale = textScaleOf(*scale, kept.textScale);
 }
 
 // The height comes before the size, so a stored size decides.
@@ -179,6 +197,9 @@ void SettingsStore::save(const KeptSettings& kept)
     m_settings.setValue(QStringLiteral("edithtmlviewer_Text"), kept.viewer);
     m_settings.setValue(QStringLiteral("EditFirstTime_Text"), kept.firstTime);
     m_settings.setValue(QStringLiteral("Labelbooktoolbarheight_Height"), QString::number(kept.toolbarHeight));
+    m_settings.setValue(QStringLiteral("PassageBar_Visible"),
+                        kept.passageBarVisible ? QStringLiteral("True") : QStringLiteral("False"));
+    m_settings.setValue(QStringLiteral("TextScale"), QString::number(kept.textScale));
     m_settings.sync();
 }
 

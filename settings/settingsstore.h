@@ -18,7 +18,13 @@ struct KeptSettings {
     QString firstTime = QStringLiteral("True");
     int toolbarHeight = 51;
     QString speedBarAlign = QStringLiteral("alTop");
+    bool passageBarVisible = true;
+    // The readers' text at this many times the display style's sizes.
+    double textScale = 1.0;
 };
+
+// A text scale kept within half and three times the style's sizes.
+double boundedTextScale(double scale);
 
 // Where the main window stood: its show state (1 normal, 2 minimized, 3
 // maximized), its normal bounds and the screen's pixels per inch when saved.

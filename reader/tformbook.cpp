@@ -87,6 +87,9 @@ TFormBook::TFormBook(WindowContext& context)
 {
     setObjectName(QStringLiteral("TFormBook"));
     setWindowTitle(QStringLiteral("Book"));
+    // Assistive technology reads the passage the view holds with its name.
+    RxRichEdit1->setAccessibleName(QStringLiteral("Chapter text"));
+    connect(this, &QWidget::windowTitleChanged, RxRichEdit1, &QWidget::setAccessibleDescription);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -374,6 +377,7 @@ void TFormBook::applyTextScale()
 void TFormBook::setTextScale(double scale)
 {
     m_context.settings().textScale = boundedTextScale(std::round(scale * 10) / 10);
+    m_context.settings().worthSaving = true;
     Q_EMIT textScaleChanged();
 }
 

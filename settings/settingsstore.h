@@ -21,6 +21,9 @@ struct KeptSettings {
     bool passageBarVisible = true;
     // The readers' text at this many times the display style's sizes.
     double textScale = 1.0;
+    // Restored from the store in this run, or chosen by the user in it: only
+    // then are they written back, so a store that was not read is left alone.
+    bool worthSaving = false;
 };
 
 // A text scale kept within half and three times the style's sizes.

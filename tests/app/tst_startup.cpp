@@ -3,6 +3,8 @@
 #include "testmain.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -15,6 +17,7 @@ private Q_SLOTS:
     void linkedHandOffFileIsRefused();
     void missingTablesAreNamedWithTheirRemedy();
     void linksBecomeHandOffLines();
+    void windowsAreTiedToTheirDesktopEntry();
 };
 
 // A second start's "vellamor:" address reaches the running copy as the hand-off
@@ -30,6 +33,21 @@ void TestStartup::linksBecomeHandOffLines()
     QCOMPARE(handOffLineOf(where, QStringLiteral("vellamor:John%2030"), scriptedPrompt()), std::nullopt);
     QCOMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Error),
              QStringList{QStringLiteral("vellamor:John%2030 names no passage: John has 21 chapters.")});
+}
+
+// Docks and task bars find the entry of a window by its Wayland app id (the
+// desktop file name) or by its X11 window class (Qt's is the application name).
+void TestStartup::windowsAreTiedToTheirDesktopEntry()
+{
+    declareDesktopIdentity();
+    QFile entry(QStringLiteral(DESKTOP_ENTRY));
+    QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QRegularExpressionMatch windowClass =
+        QRegularExpression(QStringLiteral("^StartupWMClass=(.*)$"), QRegularExpression::MultilineOption)
+            .match(QString::fromUtf8(entry.readAll()));
+    QVERIFY(windowClass.hasMatch());
+    QCOMPARE(windowClass.captured(1), QGuiApplication::applicationName());
+    QCOMPARE(QGuiApplication::desktopFileName(), QFileInfo(entry).completeBaseName());
 }
 
 void TestStartup::handOffLinesAreAppended()

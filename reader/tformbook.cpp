@@ -295,7 +295,7 @@ void TFormBook::FormCreate(const VerseRef& passage)
 void TFormBook::showPassage(const VerseRef& passage)
 {
     const QScopedValueRollback<bool> walking(m_walkingHistory, true);
-    const int version = ComboBoxVersion->findText(passage.version, Qt::MatchFixedString);
+    const int version = ComboBoxVersion->findText(passage.version, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (version >= 0 && version != ComboBoxVersion->currentIndex()) {
         ComboBoxVersion->setCurrentIndex(version);
         BibleLoad();

@@ -18,14 +18,16 @@ PassageBar::PassageBar(BookCatalog books, const QStringList& versions, QWidget* 
     , m_parser(m_books, versions)
 {
     setObjectName(QStringLiteral("PassageBar"));
-    m_back = addHistoryButton(QStringLiteral("PassageBack"), QStringLiteral("Back (Alt+Left)"), QStyle::SP_ArrowBack,
-                              &PassageBar::backRequested);
-    m_forward = addHistoryButton(QStringLiteral("PassageForward"), QStringLiteral("Forward (Alt+Right)"),
-                                 QStyle::SP_ArrowForward, &PassageBar::forwardRequested);
+    m_back = addHistoryButton(QStringLiteral("PassageBack"), QStringLiteral("Back"), QStringLiteral("Back (Alt+Left)"),
+                              QStyle::SP_ArrowBack, &PassageBar::backRequested);
+    m_forward =
+        addHistoryButton(QStringLiteral("PassageForward"), QStringLiteral("Forward"),
+                         QStringLiteral("Forward (Alt+Right)"), QStyle::SP_ArrowForward, &PassageBar::forwardRequested);
     setHistory({}, {});
 
     m_box = new QLineEdit(this);
     m_box->setObjectName(QStringLiteral("PassageBox"));
+    m_box->setAccessibleName(QStringLiteral("Go to passage"));
     m_box->setPlaceholderText(QStringLiteral("Go to, e.g. John 3:16"));
     m_box->setToolTip(QStringLiteral("Go to a passage (Ctrl+L): Enter here, Shift+Enter in a new window"));
     m_box->setMinimumWidth(180);
@@ -39,6 +41,7 @@ PassageBar::PassageBar(BookCatalog books, const QStringList& versions, QWidget* 
 
     m_error = new QLabel(this);
     m_error->setObjectName(QStringLiteral("PassageError"));
+    m_error->setAccessibleName(QStringLiteral("Passage not found"));
     m_error->setStyleSheet(QStringLiteral("QLabel { color: #a00000; padding-left: 6px; }"));
     addWidget(m_error);
     connect(m_box, &QLineEdit::textEdited, m_error, &QLabel::clear);
@@ -56,11 +59,12 @@ PassageBar::PassageBar(BookCatalog books, const QStringList& versions, QWidget* 
     connect(m_focusAction, &QAction::triggered, this, &PassageBar::focusBox);
 }
 
-QToolButton* PassageBar::addHistoryButton(const QString& name, const QString& hint, QStyle::StandardPixmap picture,
-                                          void (PassageBar::*request)(int))
+QToolButton* PassageBar::addHistoryButton(const QString& name, const QString& caption, const QString& hint,
+                                          QStyle::StandardPixmap picture, void (PassageBar::*request)(int))
 {
     auto* button = new QToolButton(this);
     button->setObjectName(name);
+    button->setAccessibleName(caption);
     button->setToolTip(hint);
     button->setIcon(style()->standardIcon(picture));
     button->setPopupMode(QToolButton::MenuButtonPopup);

@@ -43,8 +43,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QToolButton* addHistoryButton(const QString& name, const QString& hint, QStyle::StandardPixmap picture,
-                                  void (PassageBar::*request)(int));
+    QToolButton* addHistoryButton(const QString& name, const QString& caption, const QString& hint,
+                                  QStyle::StandardPixmap picture, void (PassageBar::*request)(int));
     static void fillHistoryMenu(QToolButton& button, const QStringList& passages);
     void focusBox();
     void go(bool newReader);

@@ -5,11 +5,13 @@
 #include "filelock.h"
 #include "handoffpoll.h"
 #include "mainpictures.h"
+#include "passageparser.h"
 #include "programdirectory.h"
 #include "prompt.h"
 #include "tablecheck.h"
 #include "tformmain.h"
 #include "wholewrite.h"
+#include "versions.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -56,6 +58,23 @@ bool appendHandOffLine(const ProgramDirectory& directory, const QString& line, P
     return true;
 }
 
+std::optional<QString> handOffLineOf(const ProgramDirectory& directory, const QString& argument, Prompt& prompt)
+{
+    if (!isPassageLink(argument))
+        return argument;
+    try {
+        const BookCatalog books = BookCatalog::load(directory);
+        const PassageParser::Result link =
+            parsePassageLink(PassageParser(books, installedVersions(directory)), argument);
+        if (link.found)
+            return handOffLine(link.passage);
+        prompt.error(nullptr, QStringLiteral("%1 names no passage: %2").arg(argument, link.error));
+    } catch (const DataError& error) {
+        prompt.error(nullptr, error.message());
+    }
+    return std::nullopt;
+}
+
 QStringList commandLine(int argc, char* argv[])
 {
     QStringList arguments;
@@ -86,9 +105,13 @@ std::optional<QString> informationRequested(const QStringList& arguments)
                           "the first in alphabetical order is meant. VERSION is the name of a version\n"
                           "installed with the program, as its reader windows list it (kjv, web, rv1909).\n"
                           "\n"
+                          "A vellamor: address, as a link in a web page gives it, takes a passage as the\n"
+                          "passage box does, URL-encoded: \"John 3:16\", \"Jn 3:16\", \"Juan 3:16\", \"web Ps 23\".\n"
+                          "\n"
                           "Examples:\n"
                           "  vellamor \"kjv|John+3:16\"\n"
                           "  vellamor \"web|Psalms+23:1,4\"\n"
+                          "  vellamor \"vellamor:Jn%203:16\"\n"
                           "\n"
                           "Options:\n"
                           "  -h, --help print this help and exit\n"
@@ -152,8 +175,11 @@ int runVellamor(Application& app, const ProgramDirectory& directory, const QStri
         return 1;
     }
     const ProgramDirectory handOff = directory.writableFiles();
-    if (arguments.size() > 1 && !appendHandOffLine(handOff, arguments.at(1), app.prompt(), activationToken))
-        return 1;
+    if (arguments.size() > 1) {
+        const std::optional<QString> line = handOffLineOf(directory, arguments.at(1), app.prompt());
+        if (!line || !appendHandOffLine(handOff, *line, app.prompt(), activationToken))
+            return 1;
+    }
 
     // Held for the life of this copy. Only a copy that holds it may go on: a lock
     // that cannot be had at all must not start a second copy beside the first.

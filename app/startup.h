@@ -15,6 +15,11 @@ class Prompt;
 bool appendHandOffLine(const ProgramDirectory& directory, const QString& line, Prompt& prompt,
                        const QString& activationToken = QString());
 
+// The hand-off line of a command-line argument: a "vellamor:" address as the
+// line of the passage it names (said why, and none, where it names none), any
+// other argument as it is.
+std::optional<QString> handOffLineOf(const ProgramDirectory& directory, const QString& argument, Prompt& prompt);
+
 // The lock of the running copy that reads the hand-off file of the directory:
 // one per hand-off file, so that a passage is never written where no running
 // copy reads it, while copies in other places run on their own.

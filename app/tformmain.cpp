@@ -6,6 +6,7 @@
 #include "handoffparser.h"
 #include "keptwindow.h"
 #include "mainpictures.h"
+#include "passagebar.h"
 #include "prompt.h"
 #include "speedbutton.h"
 #include "tformabout.h"
@@ -13,6 +14,7 @@
 #include "tformebd.h"
 #include "tformoptions.h"
 #include "tformsearch.h"
+#include "versions.h"
 #include "windowactivation.h"
 
 #include <QAction>
@@ -64,6 +66,7 @@ TFormMain::TFormMain(const ProgramDirectory& directory, Prompt& prompt, QWidget*
     createMenus();
     createWindowKeys();
     createSpeedBar();
+    createPassageBar();
     // Copy and Select All are the readers' commands: the keys reach no other child.
     qApp->installEventFilter(this);
 
@@ -261,6 +264,55 @@ void TFormMain::createSpeedBar()
     }
 }
 
+// Beside the speed bar. Without readable book tables it knows no book, and says so.
+void TFormMain::createPassageBar()
+{
+    BookCatalog books;
+    try {
+        books = BookCatalog::load(m_context.directory());
+    } catch (const DataError& error) {
+        qWarning("The passage box knows no books: %s", qUtf8Printable(error.message()));
+    }
+    m_passageBar = new PassageBar(std::move(books), installedVersions(m_context.directory()), this);
+    addToolBar(Qt::TopToolBarArea, m_passageBar);
+    addAction(m_passageBar->focusAction());
+    connect(m_passageBar, &PassageBar::passageChosen, this, [this](const VerseRef& passage, bool newReader) {
+        m_context.runGuarded(this, [&] { goToPassage(passage, newReader); });
+    });
+    connect(m_passageBar, &PassageBar::backRequested, this, [this](int steps) {
+        if (TFormBook* reader = activeReader())
+            m_context.runGuarded(this, [&] { reader->goBack(steps); });
+    });
+    connect(m_passageBar, &PassageBar::forwardRequested, this, [this](int steps) {
+        if (TFormBook* reader = activeReader())
+            m_context.runGuarded(this, [&] { reader->goForward(steps); });
+    });
+}
+
+void TFormMain::goToPassage(const VerseRef& passage, bool newReader)
+{
+    TFormBook* reader = activeReader();
+    if (reader && !newReader)
+        reader->goTo(passage);
+    else
+        OpenReaderAt(passage);
+}
+
+void TFormMain::showReaderInPassageBar()
+{
+    const TFormBook* reader = activeReader();
+    const auto captions = [](const QList<VerseRef>& passages) {
+        QStringList texts;
+        for (const VerseRef& passage : passages)
+            texts << passageCaption(passage);
+        return texts;
+    };
+    m_passageBar->setHistory(reader ? captions(reader->passagesBehind()) : QStringList(),
+                             reader ? captions(reader->passagesAhead()) : QStringList());
+    if (reader)
+        m_passageBar->setVersion(reader->passage().version);
+}
+
 // The one place that enables the commands: a reader enables printing when it
 // becomes active, a search or dictionary window disables it; with no child
 // left, the command stays as it was.
@@ -268,6 +320,7 @@ void TFormMain::updateActions(QMdiSubWindow* activated)
 {
     if (activated)
         Print1->setEnabled(windowOf<TFormBook>(activated) != nullptr);
+    showReaderInPassageBar();
 }
 
 void TFormMain::FormCreate()
@@ -483,6 +536,16 @@ TFormBook* TFormMain::OpenReaderAt(const VerseRef& passage)
     connect(window, &QMdiSubWindow::windowStateChanged, reader,
             [reader](Qt::WindowStates, Qt::WindowStates now) { reader->trackCaret(now.testFlag(Qt::WindowActive)); });
     reader->trackCaret(m_mdiArea->activeSubWindow() == window);
+    connect(reader, &TFormBook::textScaleChanged, this, [this] {
+        for (QMdiSubWindow* window : m_mdiArea->subWindowList()) {
+            if (TFormBook* each = windowOf<TFormBook>(window))
+                each->applyTextScale();
+        }
+    });
+    connect(reader, &TFormBook::historyChanged, this, [this, reader] {
+        if (reader == activeReader())
+            showReaderInPassageBar();
+    });
     connect(reader, &TFormBook::lookUpRequested, this,
             [this, reader](const QString& text) { m_context.runGuarded(this, [&] { lookUpFor(reader, text); }); });
     reader->FormCreate(passage);
@@ -552,12 +615,18 @@ void TFormMain::showEvent(QShowEvent* event)
         return;
     m_settingsRestored = true;
     restoreKeptWindow(*this, *SpeedBar1, m_context.settings());
+    // A row of its own below the speed bar, which keeps all its buttons in a narrow window.
+    addToolBarBreak(Qt::TopToolBarArea);
+    addToolBar(Qt::TopToolBarArea, m_passageBar);
+    m_passageBar->setVisible(m_context.settings().passageBarVisible);
 }
 
 void TFormMain::closeEvent(QCloseEvent* event)
 {
-    if (m_settingsRestored)
+    if (m_settingsRestored) {
+        m_context.settings().passageBarVisible = !m_passageBar->isHidden();
         saveKeptWindow(*this, *SpeedBar1, m_context.settings());
+    }
     FormClose();
     m_handedOver.clear(); // the saved window list failed, and said so
     event->accept();

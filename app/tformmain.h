@@ -18,6 +18,7 @@ class QMdiSubWindow;
 class QMenu;
 class QTimer;
 class QToolBar;
+class PassageBar;
 class TFormAbout;
 class TFormBook;
 class TFormOptions;
@@ -54,6 +55,10 @@ private:
                         const QKeySequence& shortcut = QKeySequence());
     void createWindowKeys();
     void createSpeedBar();
+    void createPassageBar();
+    // The passage bar follows the active reader: its version and its history.
+    void showReaderInPassageBar();
+    void goToPassage(const VerseRef& passage, bool newReader);
     void createTimers();
     void watchForHandOffs();
     void updateActions(QMdiSubWindow* activated);
@@ -119,6 +124,7 @@ private:
     QAction* Print1 = nullptr;
     QMenu* Window1 = nullptr;
     QToolBar* SpeedBar1 = nullptr;
+    PassageBar* m_passageBar = nullptr;
     // Made with the main window, hidden, and kept for the whole run.
     TFormOptions* FormOptions = nullptr;
     TFormAbout* FormAbout = nullptr;

@@ -16,18 +16,25 @@
 #include "windowcontext.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QTextDocumentFragment>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -96,6 +103,7 @@ TFormBook::TFormBook(WindowContext& context)
             [this](int dy) { PanelToolbar->setFixedHeight(std::max(0, PanelToolbar->height() + dy)); });
     RxRichEdit1->setObjectName(QStringLiteral("RxRichEdit1"));
     RxRichEdit1->installEventFilter(this);
+    RxRichEdit1->viewport()->installEventFilter(this);
     layout->addWidget(RxSplitter1);
     layout->addWidget(RxRichEdit1, 1);
     createStatusBar();
@@ -180,6 +188,17 @@ void TFormBook::createCommands()
         void (TFormBook::*handler)();
     } commands[] = {
         {"CopyCtrlC", "&Copy", Qt::CTRL | Qt::Key_C, nullptr, nullptr, nullptr, nullptr, &TFormBook::copy},
+        {"CopyWithReference", "Copy with &Reference", Qt::CTRL | Qt::SHIFT | Qt::Key_C, nullptr, nullptr, nullptr,
+         nullptr, &TFormBook::copyWithReference},
+        {"HistoryBack", "&Back", Qt::ALT | Qt::Key_Left, nullptr, nullptr, nullptr, nullptr, &TFormBook::BackClick},
+        {"HistoryForward", "&Forward", Qt::ALT | Qt::Key_Right, nullptr, nullptr, nullptr, nullptr,
+         &TFormBook::ForwardClick},
+        {"TextLarger", "&Larger Text", Qt::CTRL | Qt::Key_Plus, nullptr, nullptr, nullptr, nullptr,
+         &TFormBook::TextLargerClick},
+        {"TextSmaller", "&Smaller Text", Qt::CTRL | Qt::Key_Minus, nullptr, nullptr, nullptr, nullptr,
+         &TFormBook::TextSmallerClick},
+        {"TextNormal", "N&ormal Text Size", Qt::CTRL | Qt::Key_0, nullptr, nullptr, nullptr, nullptr,
+         &TFormBook::TextNormalClick},
         {"PreviousChapter", "P&revious Chapter", Qt::CTRL | Qt::Key_R, "RxSpeedButtonPrev", "P&revious\nChapter",
          "Go to Previous Chapter", &ReaderPictures::previousChapter, &TFormBook::RxSpeedButtonPrevClick},
         {"NextChapter", "&Next Chapter", Qt::CTRL | Qt::Key_N, "RxSpeedButtonNext", "&Next\nChapter",
@@ -213,6 +232,9 @@ void TFormBook::createCommands()
                                     QString::fromUtf8(command.hint), command.picture());
         connect(button, &SpeedButton::clicked, action, &QAction::trigger);
     }
+    // Ctrl+= is Ctrl++ without Shift on many keyboards.
+    findChild<QAction*>(QStringLiteral("TextLarger"))
+        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     BibleInfo = findChild<QAction*>(QStringLiteral("BibleInfo"));
     RxSpeedButtonPrev = PanelToolbar->findChild<SpeedButton*>(QStringLiteral("RxSpeedButtonPrev"));
     RxSpeedButtonNext = PanelToolbar->findChild<SpeedButton*>(QStringLiteral("RxSpeedButtonNext"));
@@ -272,22 +294,113 @@ void TFormBook::FormCreate(const VerseRef& passage)
     applyBaseStyle();
     BibleLoad();
 
+    showPassage(passage);
+    remember();
+    RxRichEdit1->setFocus();
+}
+
+void TFormBook::showPassage(const VerseRef& passage)
+{
+    const QScopedValueRollback<bool> walking(m_walkingHistory, true);
+    const int version = ComboBoxVersion->findText(passage.version, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (version >= 0 && version != ComboBoxVersion->currentIndex()) {
+        ComboBoxVersion->setCurrentIndex(version);
+        BibleLoad();
+    }
     m_navigation.setBook(passage.book);
     moveAndLoad([&] { return m_navigation.setChapter(passage.chapter), true; });
     showVerse(passage.verse);
+}
+
+void TFormBook::remember()
+{
+    if (m_walkingHistory)
+        return;
+    m_history.visit(passage());
+    Q_EMIT historyChanged();
+}
+
+void TFormBook::goTo(const VerseRef& passage)
+{
+    m_history.updateCurrent(this->passage());
+    showPassage(passage);
+    remember();
     RxRichEdit1->setFocus();
+}
+
+void TFormBook::goBack(int steps)
+{
+    if (m_history.canGoBack()) {
+        m_history.updateCurrent(passage());
+        walkHistory(m_history.goBack(steps));
+    }
+}
+
+void TFormBook::goForward(int steps)
+{
+    if (m_history.canGoForward()) {
+        m_history.updateCurrent(passage());
+        walkHistory(m_history.goForward(steps));
+    }
+}
+
+void TFormBook::walkHistory(const VerseRef& passage)
+{
+    showPassage(passage);
+    RxRichEdit1->setFocus();
+    Q_EMIT historyChanged();
 }
 
 // The background and the verse-text font are taken once, when the window opens.
 void TFormBook::applyBaseStyle()
 {
-    const DisplayStyle& style = m_context.settings().style;
+    const DisplayStyle style = shownStyle();
     QPalette colours = RxRichEdit1->palette();
     colours.setColor(QPalette::Base, style.PanelSample);
     colours.setColor(QPalette::Text, style.PanelSampleText.color);
     RxRichEdit1->setPalette(colours);
     RxRichEdit1->setFont(style.PanelSampleText.font());
     RxRichEdit1->document()->setDefaultFont(style.PanelSampleText.font());
+}
+
+DisplayStyle TFormBook::shownStyle() const
+{
+    DisplayStyle style = m_context.settings().style;
+    const double scale = m_context.settings().textScale;
+    for (StyledFont* font : {&style.PanelSampleBook, &style.PanelSampleVerse, &style.PanelSampleText})
+        font->pointSize = std::max(1, int(std::lround(font->pointSize * scale)));
+    return style;
+}
+
+void TFormBook::applyTextScale()
+{
+    applyBaseStyle();
+    const int verse = m_navigation.verse();
+    loadChapter();
+    showVerse(verse);
+}
+
+// A tenth of the style's sizes a step.
+void TFormBook::setTextScale(double scale)
+{
+    m_context.settings().textScale = boundedTextScale(std::round(scale * 10) / 10);
+    m_context.settings().worthSaving = true;
+    Q_EMIT textScaleChanged();
+}
+
+void TFormBook::TextLargerClick()
+{
+    setTextScale(m_context.settings().textScale + 0.1);
+}
+
+void TFormBook::TextSmallerClick()
+{
+    setTextScale(m_context.settings().textScale - 0.1);
+}
+
+void TFormBook::TextNormalClick()
+{
+    setTextScale(1.0);
 }
 
 void TFormBook::BibleLoad()
@@ -347,6 +460,8 @@ void TFormBook::showPosition()
 // read: the view keeps what it had, read-only.
 bool TFormBook::moveAndLoad(const std::function<bool()>& move)
 {
+    if (!m_walkingHistory)
+        m_history.updateCurrent(passage());
     try {
         if (!move())
             return false;
@@ -357,6 +472,7 @@ bool TFormBook::moveAndLoad(const std::function<bool()>& move)
         return false;
     }
     loadChapter();
+    remember();
     return true;
 }
 
@@ -389,7 +505,7 @@ void TFormBook::loadChapterText()
 {
     Tablebible.setFilter(chapterFilter(m_navigation.book(), m_navigation.chapter()));
     Tablebible.first();
-    writeChapter(*RxRichEdit1, m_context.settings().style,
+    writeChapter(*RxRichEdit1, shownStyle(),
                  ComboBoxBook->currentText() + QLatin1Char(' ') + ComboBoxChapter->currentText(), Tablebible, m_lines);
     makeViewReadOnly();
     showVerse(1);
@@ -472,8 +588,39 @@ void TFormBook::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
+// The mouse's back and forward buttons walk the history, over the text as
+// anywhere else in the window.
+bool TFormBook::walkedByMouse(const QEvent& event)
+{
+    if (event.type() != QEvent::MouseButtonPress)
+        return false;
+    const Qt::MouseButton button = static_cast<const QMouseEvent&>(event).button();
+    if (button == Qt::BackButton)
+        m_context.runGuarded(this, [this] { goBack(1); });
+    else if (button == Qt::ForwardButton)
+        m_context.runGuarded(this, [this] { goForward(1); });
+    return button == Qt::BackButton || button == Qt::ForwardButton;
+}
+
+void TFormBook::mousePressEvent(QMouseEvent* event)
+{
+    if (!walkedByMouse(*event))
+        QWidget::mousePressEvent(event);
+}
+
 bool TFormBook::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == RxRichEdit1->viewport() && walkedByMouse(*event))
+        return true;
+    // Ctrl and the wheel scale the text of every reader, not this view alone.
+    if (watched == RxRichEdit1->viewport() && event->type() == QEvent::Wheel) {
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers().testFlag(Qt::ControlModifier)) {
+            if (const int notches = wheel->angleDelta().y(); notches != 0)
+                setTextScale(m_context.settings().textScale + (notches > 0 ? 0.1 : -0.1));
+            return true;
+        }
+    }
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -533,6 +680,54 @@ void TFormBook::selectVerseQuietly(int index)
 void TFormBook::copy()
 {
     RxRichEdit1->copy();
+}
+
+int TFormBook::verseAtOffset(int offset) const
+{
+    const int verses = m_navigation.verseCount();
+    for (int verse = 1; verse < verses; ++verse) {
+        if (offset < m_lines.verseLineEnd(verse))
+            return verse;
+    }
+    return verses;
+}
+
+// A verse line less its number and the blanks after it.
+QString TFormBook::verseTextOf(int verse) const
+{
+    const int start = m_lines.verseLineEnd(verse - 1);
+    const QString line =
+        RxRichEdit1->document()->toPlainText().mid(start, m_lines.verseLineEnd(verse) - start).trimmed();
+    const QString number = QString::number(verse);
+    return line.startsWith(number) ? line.mid(number.size()).trimmed() : line;
+}
+
+void TFormBook::copyWithReference()
+{
+    const int verses = m_navigation.verseCount();
+    if (verses < 1)
+        return;
+    const QTextCursor selection = RxRichEdit1->textCursor();
+    const int first = verseAtOffset(selection.selectionStart());
+    // A selection that ends at the start of a line does not touch that line's verse.
+    const int end = std::max(selection.selectionStart(), selection.selectionEnd() - (selection.hasSelection() ? 1 : 0));
+    const int last = std::max(first, verseAtOffset(end));
+    QStringList plain;
+    QStringList html;
+    for (int verse = first; verse <= last; ++verse) {
+        const QString text = verseTextOf(verse);
+        plain << (first == last ? text : QString::number(verse) + QLatin1Char(' ') + text);
+        html << (first == last ? text.toHtmlEscaped()
+                               : QStringLiteral("<sup>%1</sup>&nbsp;%2").arg(verse).arg(text.toHtmlEscaped()));
+    }
+    QString reference = documentName() + QLatin1Char(':') + QString::number(first);
+    if (last > first)
+        reference += QLatin1Char('-') + QString::number(last);
+    reference += QStringLiteral(" (%1)").arg(passage().version.toUpper());
+    auto* data = new QMimeData;
+    data->setText(plain.join(QLatin1Char(' ')) + QLatin1Char(' ') + reference);
+    data->setHtml(QStringLiteral("<p>%1 <i>%2</i></p>").arg(html.join(QLatin1Char(' ')), reference.toHtmlEscaped()));
+    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 void TFormBook::selectAll()

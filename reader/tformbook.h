@@ -1,6 +1,8 @@
 #pragma once
 
 #include "carettracker.h"
+#include "displaystyle.h"
+#include "readerhistory.h"
 #include "readernavigation.h"
 #include "table.h"
 #include "verseref.h"
@@ -47,6 +49,23 @@ public:
     void save();
     void print();
 
+    // Moves to the passage, remembered in the window's history; the version
+    // changes where it names another installed one.
+    void goTo(const VerseRef& passage);
+    // Walks the history that many passages back or forward.
+    void goBack(int steps);
+    void goForward(int steps);
+    // The passages behind and ahead in the history, nearest first.
+    QList<VerseRef> passagesBehind() const { return m_history.behind(); }
+    QList<VerseRef> passagesAhead() const { return m_history.ahead(); }
+
+    // Copies the verses the selection touches (the caret's verse without one),
+    // as plain text and HTML, ending with their reference and the version.
+    void copyWithReference();
+
+    // Shows the text at the kept text scale, the verse at the top staying there.
+    void applyTextScale();
+
     // The caret tracker ticks all the time for the active reader; any other reader
     // ticks only from a move of its view until its caret rests, so that a thousand
     // idle readers cost no more than one.
@@ -55,11 +74,16 @@ public:
 Q_SIGNALS:
     // The dictionary is wanted for the text, empty for none.
     void lookUpRequested(const QString& text);
+    // The history changed: a passage was added, or the reader walked it.
+    void historyChanged();
+    // The user changed the kept text scale, which every reader shows.
+    void textScaleChanged();
 
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     // The caret tracker's tick, every 200 ms.
@@ -72,11 +96,26 @@ private:
     void openTables();
 
     void applyBaseStyle();
+    // The display style at the kept text scale.
+    DisplayStyle shownStyle() const;
+    void setTextScale(double scale);
+    void TextLargerClick();
+    void TextSmallerClick();
+    void TextNormalClick();
     void BibleLoad();
     int chapterCount(int book);
     int verseCount(int book, int chapter);
     static QString chapterFilter(int book, int chapter);
     void showPosition();
+    // Shows the passage without remembering it.
+    void showPassage(const VerseRef& passage);
+    void walkHistory(const VerseRef& passage);
+    void remember();
+    void BackClick() { goBack(1); }
+    void ForwardClick() { goForward(1); }
+    bool walkedByMouse(const QEvent& event);
+    int verseAtOffset(int offset) const;
+    QString verseTextOf(int verse) const;
     // Makes a move of the navigation and loads the chapter it leads to; false
     // where nothing moved.
     bool moveAndLoad(const std::function<bool()>& move);
@@ -130,4 +169,7 @@ private:
     QAction* BibleInfo = nullptr;
 
     CaretTracker m_lines;
+    ReaderHistory m_history;
+    // While the history is walked, moves are not remembered again.
+    bool m_walkingHistory = false;
 };

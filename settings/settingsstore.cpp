@@ -10,6 +10,7 @@
 #include <QPalette>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -107,7 +108,20 @@ std::optional<int> within(std::optional<qint64> value, qint64 lowest, qint64 hig
     return int(*value);
 }
 
+// A stored scale that is no number leaves the one the settings hold.
+double textScaleOf(const QString& stored, double fallback)
+{
+    bool isNumber = false;
+    const double scale = stored.toDouble(&isNumber);
+    return isNumber && std::isfinite(scale) ? boundedTextScale(scale) : fallback;
+}
+
 } // namespace
+
+double boundedTextScale(double scale)
+{
+    return std::clamp(scale, 0.5, 3.0);
+}
 
 SettingsStore::SettingsStore(int pixelsPerInch)
     : m_settings(QSettings::NativeFormat, QSettings::UserScope, executableName())
@@ -153,6 +167,10 @@ void SettingsStore::restore(KeptSettings& kept) const
         kept.firstTime = *firstTime;
     if (const auto height = within(integer(QStringLiteral("Labelbooktoolbarheight_Height")), 0, LargestToolbarHeight))
         kept.toolbarHeight = *height;
+    if (const auto visible = text(QStringLiteral("PassageBar_Visible")))
+        kept.passageBarVisible = *visible != QLatin1String("False");
+    if (const auto scale = text(QStringLiteral("TextScale")))
+        kept.textScale = textScaleOf(*scale, kept.textScale);
 }
 
 // A height in pixels, of either sign, in points.
@@ -199,6 +217,9 @@ void SettingsStore::save(const KeptSettings& kept)
     m_settings.setValue(QStringLiteral("edithtmlviewer_Text"), kept.viewer);
     m_settings.setValue(QStringLiteral("EditFirstTime_Text"), kept.firstTime);
     m_settings.setValue(QStringLiteral("Labelbooktoolbarheight_Height"), QString::number(kept.toolbarHeight));
+    m_settings.setValue(QStringLiteral("PassageBar_Visible"),
+                        kept.passageBarVisible ? QStringLiteral("True") : QStringLiteral("False"));
+    m_settings.setValue(QStringLiteral("TextScale"), QString::number(kept.textScale));
     m_settings.sync();
 }
 

@@ -18,10 +18,16 @@ struct KeptSettings {
     QString firstTime = QStringLiteral("True");
     int toolbarHeight = 51;
     QString speedBarAlign = QStringLiteral("alTop");
+    bool passageBarVisible = true;
+    // The readers' text at this many times the display style's sizes.
+    double textScale = 1.0;
     // Restored from the store in this run, or chosen by the user in it: only
     // then are they written back, so a store that was not read is left alone.
     bool worthSaving = false;
 };
+
+// A text scale kept within half and three times the style's sizes.
+double boundedTextScale(double scale);
 
 // Where the main window stood: its show state (1 normal, 2 minimized, 3
 // maximized), its normal bounds and the screen's pixels per inch when saved.

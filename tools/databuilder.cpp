@@ -15,6 +15,8 @@
 #include <QSqlQuery>
 #include <QTextStream>
 
+#include <utility>
+
 namespace {
 
 struct Passage {
@@ -118,6 +120,7 @@ bool DataBuilder::isValidVersionCode(const QString& code)
 void DataBuilder::writeAll()
 {
     writeBookTables();
+    writeBookNames();
     writeVersion(QStringLiteral("kjv"), QStringLiteral("engKJV2006eb"));
     writeVersion(QStringLiteral("web"), QStringLiteral("engWEB2015eb"));
     writeVersion(QStringLiteral("rv1909"), QStringLiteral("spaRV1909eb"));
@@ -203,6 +206,35 @@ void DataBuilder::writeBookTables()
     chapters.commit();
     verses.commit();
     progress(QStringLiteral("Chapters.db, Verses.db: %1 books of %2 chapters").arg(BookCount).arg(number(allChapters)));
+}
+
+// Full names come first in each language, the program's own English names
+// before SWORD's; a name a language already has, in any letter case, is left out.
+void DataBuilder::writeBookNames()
+{
+    TableFile table(m_dir.filePath(QStringLiteral("BookNames.db")),
+                    QStringLiteral("Language TEXT, Name TEXT, Book INTEGER, FullName INTEGER"));
+    QSet<QString> written;
+    int rows = 0;
+    const auto add = [&](const QString& language, const QString& name, int book, bool fullName) {
+        const QString key = language + QLatin1Char('|') + name.toCaseFolded();
+        if (name.trimmed().isEmpty() || written.contains(key))
+            return;
+        written.insert(key);
+        table.append({language, name, book, fullName ? 1 : 0});
+        ++rows;
+    };
+    for (int book = 1; book <= BookCount; ++book)
+        add(QStringLiteral("en"), bookNames().at(book - 1), book, true);
+    for (const auto& [language, locale] : {std::pair{QStringLiteral("en"), QStringLiteral("en_US")},
+                                           std::pair{QStringLiteral("es"), QStringLiteral("es")}}) {
+        for (const SwordLibrary::BookName& name : m_library.bookNamesIn(locale))
+            add(language, name.name, name.book, true);
+        for (const SwordLibrary::BookName& name : m_library.bookAbbreviationsIn(locale))
+            add(language, name.name, name.book, false);
+    }
+    table.commit();
+    progress(QStringLiteral("BookNames.db: %1 book names and abbreviations").arg(number(rows)));
 }
 
 DataBuilder::ChapterPages DataBuilder::commentaryEntries(const QString& module)

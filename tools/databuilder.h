@@ -19,6 +19,8 @@ public:
 
     void writeVersion(const QString& code, const QString& module);
     void writeBookTables();
+    // BookNames.db: every name and abbreviation of a book in English and Spanish.
+    void writeBookNames();
     void writeConciseCommentary(const QString& module);
     void writeCommentarySlot(CommentarySlot slot, const QString& module);
     void writeDictionary(const QString& module);

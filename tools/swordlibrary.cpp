@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <localemgr.h>
 #include <markupfiltmgr.h>
+#include <swlocale.h>
 #include <swmgr.h>
 #include <swmodule.h>
 #include <versekey.h>
@@ -223,4 +225,43 @@ std::unique_ptr<SWMgr> SwordLibrary::repairedManager(const QString& name, Format
 int SwordLibrary::bookNumber(const char* osisBook) const
 {
     return m_bookNumbers.value(QString::fromLatin1(osisBook), 0);
+}
+
+namespace {
+
+sword::SWLocale& swordLocale(const QString& name)
+{
+    sword::SWLocale* locale = sword::LocaleMgr::getSystemLocaleMgr()->getLocale(name.toUtf8().constData());
+    if (!locale)
+        throw BuildError(QStringLiteral("SWORD has no locale \"%1\".").arg(name));
+    return *locale;
+}
+
+} // namespace
+
+// The library's English names are the keys its locale files translate.
+QList<SwordLibrary::BookName> SwordLibrary::bookNamesIn(const QString& locale) const
+{
+    sword::SWLocale& names = swordLocale(locale);
+    QList<BookName> result;
+    for (int book = 1; book <= 66; ++book) {
+        VerseKey key = kjvKey(book, 1, 1);
+        key.setLocale(sword::SWLocale::DEFAULT_LOCALE_NAME);
+        result.append({QString::fromUtf8(names.translate(key.getBookName())), book});
+    }
+    return result;
+}
+
+// A locale's abbreviations include the library's English ones; books outside
+// the 66 are left out.
+QList<SwordLibrary::BookName> SwordLibrary::bookAbbreviationsIn(const QString& locale) const
+{
+    int count = 0;
+    const sword::abbrev* abbreviations = swordLocale(locale).getBookAbbrevs(&count);
+    QList<BookName> result;
+    for (int i = 0; i < count; ++i) {
+        if (const int book = bookNumber(abbreviations[i].osis); book > 0)
+            result.append({QString::fromUtf8(abbreviations[i].ab), book});
+    }
+    return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -41,6 +42,15 @@ public:
     int verseCount(int book, int chapter) const;
 
     ModuleInfo info(const QString& module) const;
+
+    // The names and abbreviations of the 66 books in a SWORD locale ("en_US" is
+    // the library's own English, "es" Spanish), as its locale files spell them.
+    struct BookName {
+        QString name;
+        int book;
+    };
+    QList<BookName> bookNamesIn(const QString& locale) const;
+    QList<BookName> bookAbbreviationsIn(const QString& locale) const;
 
     // The text of a verse, addressed in the King James versification, as plain
     // text: no notes, headings, Strong's numbers or markup.

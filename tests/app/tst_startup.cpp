@@ -26,8 +26,24 @@ private Q_SLOTS:
     void withoutARuntimeDirectoryTheLockIsTheUsers();
     void linkedHandOffFileIsRefused();
     void missingTablesAreNamedWithTheirRemedy();
+    void linksBecomeHandOffLines();
     void windowsAreTiedToTheirDesktopEntry();
 };
+
+// A second start's "vellamor:" address reaches the running copy as the hand-off
+// line of its passage; one that names none is said and handed nowhere.
+void TestStartup::linksBecomeHandOffLines()
+{
+    BibleFixture dir;
+    const ProgramDirectory where = dir.programDirectory();
+    QCOMPARE(handOffLineOf(where, QStringLiteral("vellamor:John%203:16"), scriptedPrompt()),
+             QStringLiteral("kjv|John+3:16"));
+    QCOMPARE(handOffLineOf(where, QStringLiteral("web|Ps+23"), scriptedPrompt()), QStringLiteral("web|Ps+23"));
+    QVERIFY(scriptedPrompt().shown().isEmpty());
+    QCOMPARE(handOffLineOf(where, QStringLiteral("vellamor:John%2030"), scriptedPrompt()), std::nullopt);
+    QCOMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Error),
+             QStringList{QStringLiteral("vellamor:John%2030 names no passage: John has 21 chapters.")});
+}
 
 // Docks and task bars find the entry of a window by its Wayland app id (the
 // desktop file name) or by its X11 window class (Qt's is the application name).

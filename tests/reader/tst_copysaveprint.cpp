@@ -28,6 +28,8 @@ private Q_SLOTS:
     void cleanup();
 
     void copyPutsPlainTextHtmlAndRtf();
+    void copyWithReference_data();
+    void copyWithReference();
     void selectAllSelectsTheWholeChapter();
     void formatFollowsTheExtension_data();
     void formatFollowsTheExtension();
@@ -102,6 +104,42 @@ void TestCopySavePrint::copyPutsPlainTextHtmlAndRtf()
     const QByteArray rtf = data->data(QStringLiteral("text/rtf"));
     QVERIFY(rtf.startsWith("{\\rtf1"));
     QVERIFY(rtf.contains("For God so loved the world"));
+}
+
+void TestCopySavePrint::copyWithReference_data()
+{
+    QTest::addColumn<int>("from"); // offsets into the chapter: verse n's line starts at verseLineEnd(n - 1)
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("text");
+
+    const auto verse = [](int n) {
+        return BibleFixture::verseText(43, 3, n);
+    };
+    QTest::newRow("the caret's verse") << 16 << 0 << verse(16) + QStringLiteral(" John 3:16 (KJV)");
+    QTest::newRow("words of one verse") << 16 << 5 << verse(16) + QStringLiteral(" John 3:16 (KJV)");
+    QTest::newRow("three verses, numbered")
+        << 16 << -18 << QStringLiteral("16 %1 17 %2 18 %3 John 3:16-18 (KJV)").arg(verse(16), verse(17), verse(18));
+    QTest::newRow("up to the next line's start: that verse is not touched")
+        << 16 << -17 << QStringLiteral("16 %1 17 %2 John 3:16-17 (KJV)").arg(verse(16), verse(17));
+}
+
+// A negative end selects up to the end of that verse's line, its line break included.
+void TestCopySavePrint::copyWithReference()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, text);
+    TFormBook* reader = openAt(43, 3, 1);
+    auto* view = child<RichTextView>(reader, "RxRichEdit1");
+    const int start = verseLineEnd(reader, from - 1) + 2;
+    const int end = to < 0 ? verseLineEnd(reader, -to) : start + to;
+    view->select(start, end - start);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QCOMPARE(data->text(), text);
+    QVERIFY(data->html().contains(QStringLiteral("<i>John 3:")));
+    QVERIFY(data->html().contains(BibleFixture::verseText(43, 3, 16).left(20)));
 }
 
 void TestCopySavePrint::selectAllSelectsTheWholeChapter()

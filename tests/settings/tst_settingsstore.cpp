@@ -20,6 +20,8 @@ private Q_SLOTS:
     void roundTripWithStoredText();
     void partialAndUnreadableValues_data();
     void partialAndUnreadableValues();
+    void textScale_data();
+    void textScale();
     void placement();
     void malformedPlacementIsAnError();
     void handEditedValuesWithCommasAreReadWhole();
@@ -146,6 +148,34 @@ void TestSettingsStore::partialAndUnreadableValues()
     QCOMPARE(kept.style.PanelSampleBook.face, headingFace);
     QCOMPARE(kept.toolbarHeight, 51);
     QCOMPARE(kept.firstTime, QStringLiteral("True"));
+}
+
+void TestSettingsStore::textScale_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<double>("scale");
+
+    QTest::newRow("kept") << QStringLiteral("1.3") << 1.3;
+    QTest::newRow("too large: the largest") << QStringLiteral("40") << 3.0;
+    QTest::newRow("too small: the smallest") << QStringLiteral("0") << 0.5;
+    QTest::newRow("not a number: the default") << QStringLiteral("huge") << 1.0;
+    QTest::newRow("infinite: the default") << QStringLiteral("inf") << 1.0;
+}
+
+// The readers' text scale and the passage bar's state come back; what cannot
+// be a scale leaves the default.
+void TestSettingsStore::textScale()
+{
+    QFETCH(QString, stored);
+    QFETCH(double, scale);
+    KeptSettings kept;
+    kept.passageBarVisible = false;
+    SettingsStore(96).save(kept);
+    raw()->setValue(QStringLiteral("TextScale"), stored);
+    KeptSettings restored;
+    SettingsStore(96).restore(restored);
+    QCOMPARE(restored.textScale, scale);
+    QVERIFY(!restored.passageBarVisible);
 }
 
 void TestSettingsStore::placement()

@@ -3,6 +3,7 @@
 #include "carettracker.h"
 #include "readernavigation.h"
 #include "table.h"
+#include "versemarks.h"
 #include "verseref.h"
 
 #include <QWidget>
@@ -17,6 +18,7 @@ class QTimer;
 class ReaderToolbar;
 class RichTextView;
 class SpeedButton;
+class VerseMarksView;
 class WindowContext;
 
 // A reader window: one chapter of one version, with lists of versions, books,
@@ -50,9 +52,19 @@ public:
     // The caret tracker ticks for the active reader only: a thousand open readers cost no more than one.
     void trackCaret(bool active);
 
+    // The user's highlights and notes the window shows by the verses.
+    void setVerseMarks(const VerseMarks* marks);
+    // The verses the selection touches, or the verse at the caret.
+    VerseSpan chosenVerses() const;
+
 Q_SIGNALS:
     // The dictionary is wanted for the text, empty for none.
     void lookUpRequested(const QString& text);
+    // The user asks to bookmark the chosen verses, to mark them in a colour
+    // (empty: to clear them), to edit the note on a verse.
+    void bookmarkRequested(const VerseSpan& passage);
+    void highlightRequested(const VerseSpan& passage, const QString& colour);
+    void noteEditRequested(const VerseRef& verse);
 
 protected:
     bool event(QEvent* event) override;
@@ -104,6 +116,8 @@ private:
     QString commentaryPath(const QString& marker, const QString& document, const QString& fallback) const;
     // Asks for a dictionary window searching the selected text.
     void LookUpWord1Click();
+    void AddBookmarkClick();
+    void createMarkCommands();
 
     WindowContext& m_context;
     Table Tablebible;
@@ -126,4 +140,5 @@ private:
     QAction* BibleInfo = nullptr;
 
     CaretTracker m_lines;
+    VerseMarksView* m_marks = nullptr;
 };

@@ -86,7 +86,10 @@ void BookmarkKeeper::exportFile()
     const QString fileName = m_prompt.saveFileName(m_window, exchangeRequest(QStringLiteral("Export Bookmarks")));
     if (fileName.isEmpty())
         return;
-    const QByteArray contents = writeExchangeFile(m_store.bookmarks(), m_store.highlights());
+    // Oldest first: an import adds them in that order, and lists them as they were.
+    QList<Bookmark> bookmarks = m_store.bookmarks();
+    std::reverse(bookmarks.begin(), bookmarks.end());
+    const QByteArray contents = writeExchangeFile(bookmarks, m_store.highlights());
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.commit())
         throw DataError(

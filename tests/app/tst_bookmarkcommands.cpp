@@ -22,6 +22,23 @@
 
 #include <memory>
 
+namespace QTest {
+template <> char* toString(const VerseSpan& span)
+{
+    return qstrdup(qPrintable(QStringLiteral("%1 %2 %3:%4-%5")
+                                  .arg(span.version)
+                                  .arg(span.book)
+                                  .arg(span.chapter)
+                                  .arg(span.firstVerse)
+                                  .arg(span.lastVerse)));
+}
+template <> char* toString(const VerseRef& at)
+{
+    return qstrdup(
+        qPrintable(QStringLiteral("%1 %2 %3:%4").arg(at.version).arg(at.book).arg(at.chapter).arg(at.verse)));
+}
+} // namespace QTest
+
 // The bookmarks, highlights and notes as the main window and its readers offer them.
 class TestBookmarkCommands : public QObject {
     Q_OBJECT
@@ -107,12 +124,12 @@ QList<TFormBookmarks*> TestBookmarkCommands::bookmarkWindows() const
 
 void TestBookmarkCommands::ctrlBBookmarksTheChosenVersesWithANote()
 {
-    TFormBook* reader = openReader({QStringLiteral("KJV"), 43, 3, 16});
+    TFormBook* reader = openReader({QStringLiteral("kjv"), 43, 3, 16});
     answerNote(QStringLiteral("love"));
     QTest::keyClick(textOf(reader), Qt::Key_B, Qt::ControlModifier);
     QCOMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Dialog), QStringList{QStringLiteral("Add Bookmark")});
     QCOMPARE(store().bookmarks().size(), 1);
-    QCOMPARE(store().bookmarks().first().passage, (VerseSpan{QStringLiteral("KJV"), 43, 3, 16, 16}));
+    QCOMPARE(store().bookmarks().first().passage, (VerseSpan{QStringLiteral("kjv"), 43, 3, 16, 16}));
     QCOMPARE(store().bookmarks().first().note, QStringLiteral("love"));
 
     // The menu's command: the verses a selection from verse 2 into verse 4 touches.
@@ -122,7 +139,7 @@ void TestBookmarkCommands::ctrlBBookmarksTheChosenVersesWithANote()
     text->select(verse2 + 5, verse4 + 3 - (verse2 + 5));
     answerNote(QString());
     child<QAction>(m_main.get(), "AddBookmark1")->trigger();
-    QCOMPARE(store().bookmarks().first().passage, (VerseSpan{QStringLiteral("KJV"), 43, 3, 2, 4}));
+    QCOMPARE(store().bookmarks().first().passage, (VerseSpan{QStringLiteral("kjv"), 43, 3, 2, 4}));
     QCOMPARE(store().bookmarks().first().note, QString());
 
     // A cancelled dialog keeps nothing.
@@ -132,11 +149,11 @@ void TestBookmarkCommands::ctrlBBookmarksTheChosenVersesWithANote()
 
 void TestBookmarkCommands::showBookmarksOpensOneWindowWhoseEnterOpensAReader()
 {
-    store().add({QStringLiteral("KJV"), 43, 3, 16, 16}, QStringLiteral("love"));
+    store().add({QStringLiteral("kjv"), 43, 3, 16, 16}, QStringLiteral("love"));
     auto* show = child<QAction>(m_main.get(), "ShowBookmarks1");
     QCOMPARE(show->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+B")));
     show->trigger();
-    openReader({QStringLiteral("KJV"), 1, 1, 1});
+    openReader({QStringLiteral("kjv"), 1, 1, 1});
     show->trigger();
     QCOMPARE(bookmarkWindows().size(), 1);
     TFormBookmarks* list = bookmarkWindows().first();
@@ -147,13 +164,13 @@ void TestBookmarkCommands::showBookmarksOpensOneWindowWhoseEnterOpensAReader()
     QTest::keyClick(rows, Qt::Key_Return);
     auto* reader = qobject_cast<TFormBook*>(child<QMdiArea>(m_main.get(), "MDIArea")->activeSubWindow()->widget());
     QVERIFY(reader);
-    QCOMPARE(reader->passage(), (VerseRef{QStringLiteral("KJV"), 43, 3, 16}));
+    QCOMPARE(reader->passage(), (VerseRef{QStringLiteral("kjv"), 43, 3, 16}));
 }
 
 // Drawn over the text, so copies, saved and printed chapters go without them.
 void TestBookmarkCommands::highlightsShowInEveryVersionButNotInCopies()
 {
-    TFormBook* kjv = openReader({QStringLiteral("KJV"), 43, 3, 1});
+    TFormBook* kjv = openReader({QStringLiteral("kjv"), 43, 3, 1});
     TFormBook* abc = openReader({QStringLiteral("ABC"), 43, 3, 1});
     RichTextView* text = textOf(kjv);
     const QTextBlock verse16 = text->document()->findBlockByNumber(18);
@@ -193,7 +210,7 @@ void TestBookmarkCommands::highlightsShowInEveryVersionButNotInCopies()
 void TestBookmarkCommands::noteMarkerShowsAndEditsTheNote()
 {
     store().add({QStringLiteral("WEB"), 43, 3, 16, 16}, QStringLiteral("love"));
-    TFormBook* reader = openReader({QStringLiteral("KJV"), 43, 3, 14});
+    TFormBook* reader = openReader({QStringLiteral("kjv"), 43, 3, 14});
     auto* marks = child<VerseMarksView>(reader, "VerseMarks");
     QWidget* viewport = textOf(reader)->viewport();
     const QRect marker = marks->noteMarker(16);
@@ -220,7 +237,7 @@ void TestBookmarkCommands::exportThenImportIntoAnEmptyProfile()
 {
     QTemporaryDir exchange;
     const QString file = exchange.filePath(QStringLiteral("mine.csv"));
-    store().add({QStringLiteral("KJV"), 43, 3, 16, 16}, QStringLiteral("love, \"always\""));
+    store().add({QStringLiteral("kjv"), 43, 3, 16, 16}, QStringLiteral("love, \"always\""));
     store().add({QStringLiteral("ABC"), 8, 1, 16, 17}, QString());
     store().setHighlight(19, 23, 1, 3, QStringLiteral("blue"));
     const QList<Bookmark> exported = store().bookmarks();

@@ -15,6 +15,7 @@
 #include "tformebd.h"
 #include "tformoptions.h"
 #include "tformsearch.h"
+#include "windowactivation.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -321,11 +322,13 @@ void TFormMain::Find1Click()
     addChildWindow(*m_mdiArea, search, ChildPlacement::Centred);
 }
 
-// Served by the open-book timer within 200 ms.
+// Served as soon as the double-click is done; the open-book timer stays as the
+// backstop.
 void TFormMain::requestReaderAt(const VerseRef& passage)
 {
     PendingRef = passage;
     OpenBookRequested = true;
+    QTimer::singleShot(0, this, m_context.guarded(this, &TFormMain::TimerOpenBookTimer));
 }
 
 void TFormMain::Options1Click()
@@ -339,6 +342,7 @@ void TFormMain::applyOptions(const DisplayStyle& style, const QString& viewer)
 {
     m_context.settings().style = style;
     m_context.settings().viewer = viewer;
+    m_context.settings().worthSaving = true;
     SaveandCloseBooks();
     TimerStartup->start();
 }
@@ -605,6 +609,8 @@ void TFormMain::openNextHandedOver()
     OpenReaderAt(m_handedOver.dequeue());
     if (!m_handedOver.isEmpty())
         QTimer::singleShot(0, this, m_context.guarded(this, &TFormMain::openNextHandedOver));
+    else // the user asked from outside: the program comes to the front, its new reader active
+        bringToFront(*this, m_handOff.activationToken());
 }
 
 int TFormMain::bookOfAbbreviation(const QString& abbreviation)

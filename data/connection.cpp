@@ -2,6 +2,7 @@
 
 #include "dataerror.h"
 
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -38,6 +39,17 @@ Connection::~Connection()
 {
     database().close();
     QSqlDatabase::removeDatabase(m_name);
+}
+
+std::shared_ptr<Connection> Connection::sharedReadOnly(const QString& databaseName, const QString& connectOptions)
+{
+    static QHash<QString, std::weak_ptr<Connection>> shared;
+    const QString key = databaseName + QLatin1Char('\n') + connectOptions;
+    if (std::shared_ptr<Connection> open = shared.value(key).lock())
+        return open;
+    auto created = std::make_shared<Connection>(databaseName, connectOptions);
+    shared.insert(key, created);
+    return created;
 }
 
 QSqlDatabase Connection::database() const

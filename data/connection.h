@@ -3,6 +3,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <memory>
+
 class QSqlError;
 
 // One named SQLite connection, closed and removed with the object.
@@ -14,6 +16,11 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     QSqlDatabase database() const;
+
+    // The one read-only connection to the file that every reader of it shares
+    // while any holds it: the engine's schema and page cache are held once,
+    // however many windows read the file. Raises DataError where it cannot open.
+    static std::shared_ptr<Connection> sharedReadOnly(const QString& databaseName, const QString& connectOptions);
 
     // Runs a statement that returns no rows; raises DataError on failure.
     void execute(const QString& statement) const;

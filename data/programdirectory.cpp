@@ -21,11 +21,22 @@ QString entryIgnoringCase(const QDir& dir, const QString& name)
 
 ProgramDirectory ProgramDirectory::ofApplication()
 {
-    return ProgramDirectory(QCoreApplication::applicationDirPath());
+    const QString programDirectory = QCoreApplication::applicationDirPath();
+    return locate(programDirectory, QDir(programDirectory).filePath(QStringLiteral(VELLAMOR_INSTALLED_DATA)));
+}
+
+ProgramDirectory ProgramDirectory::locate(const QString& programDirectory, const QString& installedDataDirectory)
+{
+    ProgramDirectory beside(programDirectory);
+    if (beside.exists(QStringLiteral("Chapters.db")) || !QFileInfo(installedDataDirectory).isDir())
+        return beside;
+    ProgramDirectory installed(installedDataDirectory);
+    installed.m_installed = true;
+    return installed;
 }
 
 ProgramDirectory::ProgramDirectory(const QString& path)
-    : m_path(QDir(path).absolutePath())
+    : m_path(QDir::cleanPath(QDir(path).absolutePath()))
 {}
 
 QString ProgramDirectory::resolve(const QString& relativeName) const
@@ -44,7 +55,7 @@ QString ProgramDirectory::resolve(const QString& relativeName) const
 ProgramDirectory ProgramDirectory::writableFiles() const
 {
     const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    const QString chosen = writableLocation(m_path, QFileInfo(m_path).isWritable(), userData);
+    const QString chosen = writableLocation(m_path, !m_installed && QFileInfo(m_path).isWritable(), userData);
     if (chosen != m_path)
         QDir().mkpath(chosen);
     return ProgramDirectory(chosen);

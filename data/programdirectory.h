@@ -7,10 +7,20 @@
 // ignoring letter case, and backslashes in them separate directories.
 class ProgramDirectory {
 public:
-    // The directory of the running executable.
+    // Where the running executable finds its data: see locate().
     static ProgramDirectory ofApplication();
 
+    // Beside the program where its tables are, as in a build tree or a copy;
+    // otherwise the installed data directory where that exists (an installed
+    // program keeps its data, the same on every architecture, under share/);
+    // otherwise beside the program still, so that a missing table is named there.
+    static ProgramDirectory locate(const QString& programDirectory, const QString& installedDataDirectory);
+
     explicit ProgramDirectory(const QString& path);
+
+    // The data directory of an installed program: it belongs to the package, so
+    // the program never writes in it, even where it could.
+    bool isInstalled() const { return m_installed; }
 
     QString path() const { return m_path; }
 
@@ -23,8 +33,8 @@ public:
 
     // Where the program writes files of its own (the saved window list, the
     // hand-off file): this directory where the user may write in it, as a build
-    // tree or a copy in the user's own folder; otherwise, as for a program
-    // installed read-only, the user's data directory, made when missing.
+    // tree or a copy in the user's own folder; otherwise, as for an installed
+    // program, the user's data directory, made when missing.
     ProgramDirectory writableFiles() const;
 
     // The choice: the program directory when writable, else the user's data
@@ -34,4 +44,5 @@ public:
 
 private:
     QString m_path;
+    bool m_installed = false;
 };

@@ -68,7 +68,9 @@ void Table::open()
     QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=0");
     if (m_readOnly)
         options += QStringLiteral(";QSQLITE_OPEN_READONLY");
-    m_connection = std::make_unique<Connection>(path, options);
+    // Readers of a file share one connection; a writer or a lock holder has its own.
+    m_connection = m_readOnly && !m_exclusive ? Connection::sharedReadOnly(path, options)
+                                              : std::make_shared<Connection>(path, options);
     try {
         if (m_exclusive) {
             m_connection->execute(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));

@@ -76,7 +76,7 @@ private:
     bool m_exclusive = false;
     QString m_filter;
     std::optional<TableFilter> m_parsedFilter;
-    std::unique_ptr<Connection> m_connection;
+    std::shared_ptr<Connection> m_connection;
     QString m_sqlTable;
     QStringList m_columns;
     QList<OrderColumn> m_order;

@@ -37,6 +37,7 @@ protected:
 private:
     QWidget* createPanel1();
     void createGrid();
+    void showStatus(const QString& text);
     void FormCreate(const QString& version);
     void BtnSearchClick();
     void StringGridResultsSelectCell(int row);

@@ -328,9 +328,11 @@ void TestCommands::findOpensSearchWindowsThatOpenResults()
     auto* grid = child<QTableView>(search, "StringGridResults");
     grid->setCurrentIndex(grid->model()->index(0, 0));
     doubleClick(grid->viewport(), grid->visualRect(grid->currentIndex()).center());
-    QCOMPARE(childCount(), 3);
-    tick(child<QTimer>(m_main.get(), "TimerOpenBook"));
-    QCOMPARE(area()->currentSubWindow()->widget()->windowTitle(), QStringLiteral("Passage: John 3:16 ABC"));
+    QCOMPARE(childCount(), 3); // not while the double-click is delivered
+    // At once after it: the open-book timer is stopped here.
+    QTRY_COMPARE(area()->currentSubWindow()->widget()->windowTitle(), QStringLiteral("Passage: John 3:16 ABC"));
+    tick(child<QTimer>(m_main.get(), "TimerOpenBook")); // served once only
+    QCOMPARE(childCount(), 4);
 }
 
 // A reader's dictionary windows look up its selection and close with it; the

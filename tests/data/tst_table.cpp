@@ -40,6 +40,7 @@ private Q_SLOTS:
     void rewriteReplacesRows();
     void rewriteFailingMidwayKeepsOldRows();
     void exclusiveTableLocksOthersOut();
+    void readersOfAFileShareOneConnection();
 
 private:
     std::unique_ptr<Table> openBible();
@@ -418,6 +419,33 @@ void TestTable::exclusiveTableLocksOthersOut()
     QVERIFY_THROWS_EXCEPTION(DataError, openSettings(dir));
     table.reset();
     QVERIFY(read());
+}
+
+// Each cursor keeps its own filter and position on the shared connection; the
+// connection goes with the last of its readers.
+void TestTable::readersOfAFileShareOneConnection()
+{
+    const qsizetype before = QSqlDatabase::connectionNames().size();
+    auto genesis = openBible();
+    auto exodus = openBible();
+    QCOMPARE(QSqlDatabase::connectionNames().size(), before + 1);
+    genesis->setFilter(QStringLiteral("[book] = 1 and [chapter] = 1"));
+    exodus->setFilter(QStringLiteral("[book] = 2"));
+    genesis->first();
+    genesis->next();
+    QCOMPARE(versesRead(*exodus), QList<int>{211});
+    QCOMPARE(genesis->field(QStringLiteral("verse")).asInteger(), 2);
+
+    Table writable(m_dir.programDirectory());
+    writable.setTableName(QStringLiteral("kjvbible.db"));
+    writable.open();
+    QCOMPARE(QSqlDatabase::connectionNames().size(), before + 2);
+    writable.close();
+
+    genesis.reset();
+    QCOMPARE(versesRead(*exodus), QList<int>{211});
+    exodus.reset();
+    QCOMPARE(QSqlDatabase::connectionNames().size(), before);
 }
 
 VELLAMOR_TEST_MAIN(TestTable)

@@ -438,15 +438,22 @@ void TFormMain::AddBookmark1Click()
         m_bookmarks->addBookmark(reader->chosenVerses());
 }
 
+QMdiSubWindow* TFormMain::bookmarksWindow() const
+{
+    for (QMdiSubWindow* window : m_mdiArea->subWindowList()) {
+        if (windowOf<TFormBookmarks>(window))
+            return window;
+    }
+    return nullptr;
+}
+
 // One bookmarks window: a second request brings the first to the front.
 void TFormMain::ShowBookmarks1Click()
 {
-    for (QMdiSubWindow* window : m_mdiArea->subWindowList()) {
-        if (windowOf<TFormBookmarks>(window)) {
-            m_mdiArea->setActiveSubWindow(window);
-            window->widget()->setFocus();
-            return;
-        }
+    if (QMdiSubWindow* window = bookmarksWindow()) {
+        m_mdiArea->setActiveSubWindow(window);
+        window->widget()->setFocus();
+        return;
     }
     m_bookmarks->open();
     auto* list = new TFormBookmarks(m_bookmarks->store());
@@ -463,6 +470,27 @@ void TFormMain::ExportBookmarks1Click()
 void TFormMain::ImportBookmarks1Click()
 {
     m_bookmarks->importFile();
+}
+
+// The bookmarks window open when the program last ended comes back where it was.
+void TFormMain::reopenBookmarksWindow()
+{
+    const QRect frame = m_bookmarks->rememberedWindow();
+    if (frame.isEmpty() || bookmarksWindow())
+        return;
+    ShowBookmarks1Click();
+    bookmarksWindow()->setGeometry(frame);
+}
+
+// The program ends also when the bookmarks file cannot take where the window was.
+void TFormMain::rememberBookmarksWindow()
+{
+    const QMdiSubWindow* window = bookmarksWindow();
+    try {
+        m_bookmarks->rememberWindow(window ? window->geometry() : QRect());
+    } catch (const DataError& error) {
+        m_context.prompt().error(this, error.message());
+    }
 }
 
 // The reader shows the user's marks and asks the keeper to change them.
@@ -510,6 +538,7 @@ void TFormMain::TimerStartupTimer()
     TimerStartup->stop();
     m_bookmarks->open();
     restoreSavedWindows();
+    reopenBookmarksWindow();
     QString& firstTime = m_context.settings().firstTime;
     if (firstTime == QLatin1String("True")) {
         m_context.prompt().information(this, FirstRunNotice);
@@ -569,6 +598,7 @@ void TFormMain::closeEvent(QCloseEvent* event)
     m_handedOver.clear(); // the rest of a long hand-off file goes with the program
     if (m_settingsRestored)
         saveKeptWindow(*this, *SpeedBar1, m_context.settings());
+    rememberBookmarksWindow();
     FormClose();
     event->accept();
 }

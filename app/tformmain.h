@@ -85,6 +85,9 @@ private:
     void ExportBookmarks1Click();
     void ImportBookmarks1Click();
     void connectMarks(TFormBook* reader);
+    QMdiSubWindow* bookmarksWindow() const;
+    void reopenBookmarksWindow();
+    void rememberBookmarksWindow();
     void Vertical1Click();
     void Horizonal1Click();
     // Shows a document of the program directory in the viewer, or says it is missing.

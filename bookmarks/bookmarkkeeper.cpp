@@ -131,3 +131,31 @@ void BookmarkKeeper::importFile()
         report += QStringLiteral("\nline %1: %2").arg(line.line).arg(line.reason);
     m_prompt.information(m_window, report);
 }
+
+namespace {
+
+const QString WindowKey = QStringLiteral("window");
+
+} // namespace
+
+// Kept only where the store is open: the program ends all the same.
+void BookmarkKeeper::rememberWindow(const QRect& frame)
+{
+    if (!m_store.isOpen())
+        return;
+    m_store.setValue(
+        WindowKey,
+        frame.isEmpty()
+            ? QString()
+            : QStringLiteral("%1,%2,%3,%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height()));
+}
+
+QRect BookmarkKeeper::rememberedWindow()
+{
+    if (!m_store.isOpen())
+        return QRect();
+    const QStringList parts = m_store.value(WindowKey).split(QLatin1Char(','));
+    if (parts.size() != 4)
+        return QRect();
+    return QRect(parts[0].toInt(), parts[1].toInt(), parts[2].toInt(), parts[3].toInt());
+}

@@ -4,6 +4,7 @@
 #include "prompt.h"
 
 #include <QObject>
+#include <QRect>
 
 class Prompt;
 class QWidget;
@@ -34,6 +35,11 @@ public:
     // into the store, merged, and reports what it left out and why.
     void exportFile();
     void importFile();
+
+    // Where the bookmarks window was when the program ended, to reopen it there;
+    // an empty rectangle where it was not open.
+    void rememberWindow(const QRect& frame);
+    QRect rememberedWindow();
 
 private:
     void ensureOpen();

@@ -142,6 +142,7 @@ void BookmarkStore::createSchema()
                            "created TEXT NOT NULL)"));
         run(QStringLiteral("CREATE TABLE IF NOT EXISTS highlights (book INTEGER NOT NULL, chapter INTEGER NOT NULL, "
                            "verse INTEGER NOT NULL, colour TEXT NOT NULL, PRIMARY KEY (book, chapter, verse))"));
+        run(QStringLiteral("CREATE TABLE IF NOT EXISTS kept (name TEXT PRIMARY KEY, value TEXT NOT NULL)"));
         run(QStringLiteral("CREATE INDEX IF NOT EXISTS bookmarksByVerse ON bookmarks (book, chapter, firstVerse)"));
     });
 }
@@ -340,4 +341,17 @@ QHash<int, VerseMark> BookmarkStore::chapterMarks(int book, int chapter) const
         note += (note.isEmpty() ? QString() : QStringLiteral("\n\n")) + notes.value(1).toString();
     }
     return marks;
+}
+
+QString BookmarkStore::value(const QString& name) const
+{
+    QSqlQuery row = run(QStringLiteral("SELECT value FROM kept WHERE name = ?"), {name});
+    return row.next() ? row.value(0).toString() : QString();
+}
+
+void BookmarkStore::setValue(const QString& name, const QString& value)
+{
+    inTransaction([&] {
+        run(QStringLiteral("INSERT OR REPLACE INTO kept (name, value) VALUES (?, ?)"), {name, storedText(value)});
+    });
 }

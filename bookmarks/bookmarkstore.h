@@ -83,6 +83,10 @@ public:
 
     QHash<int, VerseMark> chapterMarks(int book, int chapter) const override;
 
+    // A value the bookmarks keep of their own (where their window was), empty where none is.
+    QString value(const QString& name) const;
+    void setValue(const QString& name, const QString& value);
+
 private:
     void openConnection();
     bool isDamaged() const;

@@ -56,6 +56,7 @@ void TFormBookmarks::createList()
 {
     m_list = new QTableView(this);
     m_list->setObjectName(QStringLiteral("BookmarkList"));
+    m_list->setAccessibleName(QStringLiteral("Bookmarks"));
     m_list->setModel(m_filtered);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -122,17 +123,20 @@ void TFormBookmarks::openCurrent()
     Q_EMIT openRequested({at.version, at.book, at.chapter, at.firstVerse});
 }
 
+// The row after the removed ones becomes the current one, so Delete can go on.
 void TFormBookmarks::deleteChosen()
 {
-    QList<qint64> ids;
-    for (const QModelIndex& row : m_list->selectionModel()->selectedRows())
-        ids.append(m_model->bookmark(m_filtered->mapToSource(row).row()).id);
-    if (ids.isEmpty())
+    const QModelIndexList chosen = m_list->selectionModel()->selectedRows();
+    if (chosen.isEmpty())
         return;
-    const int nextRow = std::min(m_list->selectionModel()->selectedRows().first().row(),
-                                 int(m_filtered->rowCount()) - 1 - int(ids.size()));
+    QList<qint64> ids;
+    int firstRow = chosen.first().row();
+    for (const QModelIndex& row : chosen) {
+        ids.append(m_model->bookmark(m_filtered->mapToSource(row).row()).id);
+        firstRow = std::min(firstRow, row.row());
+    }
     m_deleted.append(m_store.remove(ids));
-    m_list->setCurrentIndex(m_filtered->index(std::max(0, nextRow), 0));
+    m_list->setCurrentIndex(m_filtered->index(std::min(firstRow, m_filtered->rowCount() - 1), 0));
     updateButtons();
 }
 

@@ -49,6 +49,7 @@ private Q_SLOTS:
 
     void ctrlBBookmarksTheChosenVersesWithANote();
     void showBookmarksOpensOneWindowWhoseEnterOpensAReader();
+    void bookmarksWindowComesBackWhereItWas();
     void highlightsShowInEveryVersionButNotInCopies();
     void noteMarkerShowsAndEditsTheNote();
     void exportThenImportIntoAnEmptyProfile();
@@ -165,6 +166,27 @@ void TestBookmarkCommands::showBookmarksOpensOneWindowWhoseEnterOpensAReader()
     auto* reader = qobject_cast<TFormBook*>(child<QMdiArea>(m_main.get(), "MDIArea")->activeSubWindow()->widget());
     QVERIFY(reader);
     QCOMPARE(reader->passage(), (VerseRef{QStringLiteral("kjv"), 43, 3, 16}));
+}
+
+void TestBookmarkCommands::bookmarksWindowComesBackWhereItWas()
+{
+    child<QAction>(m_main.get(), "ShowBookmarks1")->trigger();
+    QMdiSubWindow* window = child<QMdiArea>(m_main.get(), "MDIArea")->activeSubWindow();
+    window->setGeometry(40, 30, 500, 260);
+    m_main->close();
+    m_main.reset();
+
+    startMain();
+    tick(child<QTimer>(m_main.get(), "TimerStartup"));
+    QCOMPARE(bookmarkWindows().size(), 1);
+    QCOMPARE(bookmarkWindows().first()->parentWidget()->geometry(), QRect(40, 30, 500, 260));
+    bookmarkWindows().first()->parentWidget()->close();
+    m_main->close();
+    m_main.reset();
+
+    startMain();
+    tick(child<QTimer>(m_main.get(), "TimerStartup"));
+    QVERIFY(bookmarkWindows().isEmpty());
 }
 
 // Drawn over the text, so copies, saved and printed chapters go without them.

@@ -70,6 +70,7 @@ void TFormBookmarks::createList()
     m_list->setColumnWidth(BookmarkListModel::Date, 120);
     connect(m_list, &QAbstractItemView::activated, this, &TFormBookmarks::openCurrent);
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TFormBookmarks::updateButtons);
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this, &TFormBookmarks::updateButtons);
 
     auto* remove = new QAction(QStringLiteral("Delete"), m_list);
     remove->setObjectName(QStringLiteral("DeleteBookmarks"));

@@ -234,7 +234,7 @@ void TFormBook::createPopupMenu()
 // click on a note's marker asks for the note.
 void TFormBook::createMarkCommands()
 {
-    QMenu* menu = PopupMenu1->addMenu(QStringLiteral("&Highlight"));
+    QMenu* menu = PopupMenu1->addMenu(QStringLiteral("Hi&ghlight"));
     menu->setObjectName(QStringLiteral("HighlightMenu"));
     const auto addColour = [this, menu](const QString& caption, const QString& colour) {
         QAction* action = menu->addAction(caption);

@@ -1,5 +1,6 @@
 #include "tformmain.h"
 
+#include "bookmarkkeeper.h"
 #include "busycursor.h"
 #include "childwindow.h"
 #include "dataerror.h"
@@ -11,6 +12,7 @@
 #include "speedbutton.h"
 #include "tformabout.h"
 #include "tformbook.h"
+#include "tformbookmarks.h"
 #include "tformebd.h"
 #include "tformoptions.h"
 #include "tformsearch.h"
@@ -63,6 +65,7 @@ TFormMain::TFormMain(const ProgramDirectory& directory, Prompt& prompt, QWidget*
     // Closing the active child brings back the one active before it.
     m_mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &TFormMain::updateActions);
+    m_bookmarks = new BookmarkKeeper(QDir(m_writable.path()).filePath(QStringLiteral("bookmarks.db")), prompt, this);
     createMenus();
     createWindowKeys();
     createSpeedBar();
@@ -143,6 +146,11 @@ void TFormMain::createMenus()
     Print1 = addCommand(file, QStringLiteral("Print1"), QStringLiteral("&Print Chapter"), &TFormMain::Print1Click,
                         QKeySequence(Qt::CTRL | Qt::Key_P));
     file->addSeparator();
+    addCommand(file, QStringLiteral("ExportBookmarks1"), QStringLiteral("&Export Bookmarks..."),
+               &TFormMain::ExportBookmarks1Click);
+    addCommand(file, QStringLiteral("ImportBookmarks1"), QStringLiteral("&Import Bookmarks..."),
+               &TFormMain::ImportBookmarks1Click);
+    file->addSeparator();
     addCommand(file, QStringLiteral("Exit1"), QStringLiteral("E&xit"), &TFormMain::Exit1Click);
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
@@ -158,6 +166,14 @@ void TFormMain::createMenus()
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     addCommand(tools, QStringLiteral("Options1"), QStringLiteral("&Options"), &TFormMain::Options1Click);
+
+    QMenu* bookmarks = menuBar()->addMenu(QStringLiteral("&Bookmarks"));
+    QAction* add = addCommand(bookmarks, QStringLiteral("AddBookmark1"), QStringLiteral("&Add Bookmark..."),
+                              &TFormMain::AddBookmark1Click, QKeySequence(Qt::CTRL | Qt::Key_B));
+    // Shown here, but the key belongs to the reader that has the focus, as Ctrl+C does.
+    add->setShortcutContext(Qt::WidgetShortcut);
+    addCommand(bookmarks, QStringLiteral("ShowBookmarks1"), QStringLiteral("&Show Bookmarks"),
+               &TFormMain::ShowBookmarks1Click, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
 
     QMenu* reference = menuBar()->addMenu(QStringLiteral("&Reference"));
     addCommand(reference, QStringLiteral("AbouttheKingJamesVersion1"), QStringLiteral("Notes from the KJV Translators"),
@@ -521,6 +537,82 @@ void TFormMain::fillWindowMenu()
     fillWindowList(*Window1, 2, *m_mdiArea);
 }
 
+void TFormMain::AddBookmark1Click()
+{
+    if (const TFormBook* reader = activeReader())
+        m_bookmarks->addBookmark(reader->chosenVerses());
+}
+
+QMdiSubWindow* TFormMain::bookmarksWindow() const
+{
+    for (QMdiSubWindow* window : m_mdiArea->subWindowList()) {
+        if (windowOf<TFormBookmarks>(window))
+            return window;
+    }
+    return nullptr;
+}
+
+// One bookmarks window: a second request brings the first to the front.
+void TFormMain::ShowBookmarks1Click()
+{
+    if (QMdiSubWindow* window = bookmarksWindow()) {
+        m_mdiArea->setActiveSubWindow(window);
+        window->widget()->setFocus();
+        return;
+    }
+    m_bookmarks->open();
+    auto* list = new TFormBookmarks(m_bookmarks->store());
+    connect(list, &TFormBookmarks::openRequested, this,
+            [this](const VerseRef& passage) { m_context.runGuarded(this, [&] { OpenReaderAt(passage); }); });
+    addChildWindow(*m_mdiArea, list, ChildPlacement::Centred);
+}
+
+void TFormMain::ExportBookmarks1Click()
+{
+    m_bookmarks->exportFile();
+}
+
+void TFormMain::ImportBookmarks1Click()
+{
+    m_bookmarks->importFile();
+}
+
+// The bookmarks window open when the program last ended comes back where it was.
+void TFormMain::reopenBookmarksWindow()
+{
+    const QRect frame = m_bookmarks->rememberedWindow();
+    if (frame.isEmpty() || bookmarksWindow())
+        return;
+    ShowBookmarks1Click();
+    bookmarksWindow()->setGeometry(frame);
+}
+
+// The program ends also when the bookmarks file cannot take where the window was.
+void TFormMain::rememberBookmarksWindow()
+{
+    const QMdiSubWindow* window = bookmarksWindow();
+    try {
+        m_bookmarks->rememberWindow(window ? window->geometry() : QRect());
+    } catch (const DataError& error) {
+        m_context.prompt().error(this, error.message());
+    }
+}
+
+// The reader shows the user's marks and asks the keeper to change them.
+void TFormMain::connectMarks(TFormBook* reader)
+{
+    reader->setVerseMarks(&m_bookmarks->store());
+    connect(reader, &TFormBook::bookmarkRequested, this, [this](const VerseSpan& passage) {
+        m_context.runGuarded(this, [&] { m_bookmarks->addBookmark(passage); });
+    });
+    connect(reader, &TFormBook::highlightRequested, this, [this](const VerseSpan& passage, const QString& colour) {
+        m_context.runGuarded(this, [&] { m_bookmarks->highlight(passage, colour); });
+    });
+    connect(reader, &TFormBook::noteEditRequested, this, [this](const VerseRef& verse) {
+        m_context.runGuarded(this, [&] { m_bookmarks->editNote(verse.book, verse.chapter, verse.verse); });
+    });
+}
+
 void TFormMain::TimerOpenBookTimer()
 {
     if (!OpenBookRequested)
@@ -548,6 +640,7 @@ TFormBook* TFormMain::OpenReaderAt(const VerseRef& passage)
     });
     connect(reader, &TFormBook::lookUpRequested, this,
             [this, reader](const QString& text) { m_context.runGuarded(this, [&] { lookUpFor(reader, text); }); });
+    connectMarks(reader);
     reader->FormCreate(passage);
     // The next window opened without a passage starts at the first verse of this version.
     PendingRef = {passage.version, 1, 1, 1};
@@ -558,7 +651,9 @@ void TFormMain::TimerStartupTimer()
 {
     // Off first: a failing restore must not run again a millisecond later.
     TimerStartup->stop();
+    m_bookmarks->open();
     restoreSavedWindows();
+    reopenBookmarksWindow();
     QString& firstTime = m_context.settings().firstTime;
     if (firstTime == QLatin1String("True")) {
         m_context.prompt().information(this, FirstRunNotice);
@@ -627,6 +722,7 @@ void TFormMain::closeEvent(QCloseEvent* event)
         m_context.settings().passageBarVisible = !m_passageBar->isHidden();
         saveKeptWindow(*this, *SpeedBar1, m_context.settings());
     }
+    rememberBookmarksWindow();
     FormClose();
     m_handedOver.clear(); // the saved window list failed, and said so
     event->accept();

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QQueue>
 
+class BookmarkKeeper;
 class DataError;
 class Prompt;
 class QAction;
@@ -87,6 +88,14 @@ private:
     void HelpwiththisProgram1Click();
     void About1Click();
     void Cascade1Click();
+    void AddBookmark1Click();
+    void ShowBookmarks1Click();
+    void ExportBookmarks1Click();
+    void ImportBookmarks1Click();
+    void connectMarks(TFormBook* reader);
+    QMdiSubWindow* bookmarksWindow() const;
+    void reopenBookmarksWindow();
+    void rememberBookmarksWindow();
     void Vertical1Click();
     void Horizonal1Click();
     // Shows a document of the program directory in the viewer, or says it is missing.
@@ -128,6 +137,8 @@ private:
     // Made with the main window, hidden, and kept for the whole run.
     TFormOptions* FormOptions = nullptr;
     TFormAbout* FormAbout = nullptr;
+    // The user's bookmarks, highlights and notes, kept in a file of their own.
+    BookmarkKeeper* m_bookmarks = nullptr;
     bool m_settingsFailureReported = false;
     bool m_settingsRestored = false;
 };

@@ -12,6 +12,7 @@
 #include "richtextview.h"
 #include "speedbutton.h"
 #include "splitterbar.h"
+#include "versemarksview.h"
 #include "versions.h"
 #include "windowcontext.h"
 
@@ -85,6 +86,7 @@ TFormBook::TFormBook(WindowContext& context)
                    [this](int book, int chapter) { return verseCount(book, chapter); })
     , RxRichEdit1(new RichTextView(this))
     , m_lines(*RxRichEdit1)
+    , m_marks(new VerseMarksView(*RxRichEdit1, m_lines, this))
 {
     setObjectName(QStringLiteral("TFormBook"));
     setWindowTitle(QStringLiteral("Book"));
@@ -217,6 +219,8 @@ void TFormBook::createCommands()
          &TFormBook::RxSpeedButtonMHCWClick},
         {"JFBCommentary", "&JFB Commentary", Qt::CTRL | Qt::Key_J, "RxSpeedButtonJFB", "&JFB Commentary",
          "Jamieson-Fausset-Brown Commentary", &ReaderPictures::thirdCommentary, &TFormBook::RxSpeedButtonJFBClick},
+        {"AddBookmark", "Add &Bookmark...", Qt::CTRL | Qt::Key_B, nullptr, nullptr, nullptr, nullptr,
+         &TFormBook::AddBookmarkClick},
     };
     for (const auto& command : commands) {
         QAction* action = PopupMenu1->addAction(QString::fromUtf8(command.caption));
@@ -252,6 +256,33 @@ void TFormBook::createPopupMenu()
     connect(this, &QWidget::customContextMenuRequested, this, [=](const QPoint& at) { popUp(this, at); });
     connect(RxRichEdit1, &QWidget::customContextMenuRequested, this,
             [=](const QPoint& at) { popUp(RxRichEdit1->viewport(), at); });
+    createMarkCommands();
+}
+
+// Highlights in five colours and none, for the verses the selection touches; a
+// click on a note's marker asks for the note.
+void TFormBook::createMarkCommands()
+{
+    QMenu* menu = PopupMenu1->addMenu(QStringLiteral("Hi&ghlight"));
+    menu->setObjectName(QStringLiteral("HighlightMenu"));
+    const auto addColour = [this, menu](const QString& caption, const QString& colour) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QStringLiteral("Highlight_") + (colour.isEmpty() ? QStringLiteral("none") : colour));
+        if (!colour.isEmpty()) {
+            QPixmap swatch(12, 12);
+            swatch.fill(VerseMarksView::highlightColour(colour));
+            action->setIcon(QIcon(swatch));
+        }
+        connect(action, &QAction::triggered, this,
+                [this, colour] { Q_EMIT highlightRequested(chosenVerses(), colour); });
+    };
+    for (const QString& colour : highlightColourNames())
+        addColour(QLatin1Char('&') + colour.at(0).toUpper() + colour.mid(1), colour);
+    menu->addSeparator();
+    addColour(QStringLiteral("&Clear Highlight"), QString());
+    connect(m_marks, &VerseMarksView::noteClicked, this, [this](int verse) {
+        Q_EMIT noteEditRequested({ComboBoxVersion->currentText(), m_navigation.book(), m_navigation.chapter(), verse});
+    });
 }
 
 void TFormBook::createStatusBar()
@@ -507,6 +538,7 @@ void TFormBook::loadChapterText()
     Tablebible.first();
     writeChapter(*RxRichEdit1, shownStyle(),
                  ComboBoxBook->currentText() + QLatin1Char(' ') + ComboBoxChapter->currentText(), Tablebible, m_lines);
+    m_marks->showChapter(m_navigation.book(), m_navigation.chapter());
     makeViewReadOnly();
     showVerse(1);
     RxRichEdit1->setCaretOffset(0);
@@ -675,6 +707,24 @@ void TFormBook::selectVerseQuietly(int index)
     m_navigation.setVerse(index + 1);
     selectNumber(ComboBoxVerse, m_navigation.verse());
     updateCaption();
+}
+
+void TFormBook::setVerseMarks(const VerseMarks* marks)
+{
+    m_marks->setMarks(marks);
+}
+
+VerseSpan TFormBook::chosenVerses() const
+{
+    const int start = RxRichEdit1->caretOffset();
+    const int length = RxRichEdit1->selectionLength();
+    return {ComboBoxVersion->currentText(), m_navigation.book(), m_navigation.chapter(), m_marks->verseAt(start),
+            m_marks->verseAt(start + std::max(0, length - 1))};
+}
+
+void TFormBook::AddBookmarkClick()
+{
+    Q_EMIT bookmarkRequested(chosenVerses());
 }
 
 void TFormBook::copy()

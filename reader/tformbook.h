@@ -5,6 +5,7 @@
 #include "readerhistory.h"
 #include "readernavigation.h"
 #include "table.h"
+#include "versemarks.h"
 #include "verseref.h"
 
 #include <QWidget>
@@ -19,6 +20,7 @@ class QTimer;
 class ReaderToolbar;
 class RichTextView;
 class SpeedButton;
+class VerseMarksView;
 class WindowContext;
 
 // A reader window: one chapter of one version, with lists of versions, books,
@@ -71,6 +73,11 @@ public:
     // idle readers cost no more than one.
     void trackCaret(bool active);
 
+    // The user's highlights and notes the window shows by the verses.
+    void setVerseMarks(const VerseMarks* marks);
+    // The verses the selection touches, or the verse at the caret.
+    VerseSpan chosenVerses() const;
+
 Q_SIGNALS:
     // The dictionary is wanted for the text, empty for none.
     void lookUpRequested(const QString& text);
@@ -78,6 +85,11 @@ Q_SIGNALS:
     void historyChanged();
     // The user changed the kept text scale, which every reader shows.
     void textScaleChanged();
+    // The user asks to bookmark the chosen verses, to mark them in a colour
+    // (empty: to clear them), to edit the note on a verse.
+    void bookmarkRequested(const VerseSpan& passage);
+    void highlightRequested(const VerseSpan& passage, const QString& colour);
+    void noteEditRequested(const VerseRef& verse);
 
 protected:
     bool event(QEvent* event) override;
@@ -146,6 +158,8 @@ private:
     QString commentaryPath(const QString& marker, const QString& document, const QString& fallback) const;
     // Asks for a dictionary window searching the selected text.
     void LookUpWord1Click();
+    void AddBookmarkClick();
+    void createMarkCommands();
 
     WindowContext& m_context;
     Table Tablebible;
@@ -172,4 +186,5 @@ private:
     ReaderHistory m_history;
     // While the history is walked, moves are not remembered again.
     bool m_walkingHistory = false;
+    VerseMarksView* m_marks = nullptr;
 };

@@ -119,7 +119,7 @@ void TestAccessibility::cleanup()
 void TestAccessibility::everyReachableControlHasAName_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::newRow("main window with a reader, a search and a dictionary") << QStringLiteral("main");
+    QTest::newRow("main window with a reader, a search, a dictionary and the bookmarks") << QStringLiteral("main");
     QTest::newRow("options dialog") << QStringLiteral("options");
     QTest::newRow("About window") << QStringLiteral("about");
 }
@@ -132,6 +132,7 @@ void TestAccessibility::everyReachableControlHasAName()
         m_main->OpenReaderAt({QStringLiteral("kjv"), 43, 3, 16});
         child<QAction>(m_main.get(), "Find1")->trigger();
         child<QAction>(m_main.get(), "EastonsBibleDictionary1")->trigger();
+        child<QAction>(m_main.get(), "ShowBookmarks1")->trigger();
     } else {
         shown = window == QLatin1String("options") ? static_cast<QWidget*>(m_main->findChild<TFormOptions*>())
                                                    : m_main->findChild<TFormAbout*>();

@@ -102,8 +102,9 @@ void TestCommands::openOtherChild(const QString& command)
 
 void TestCommands::menusAndSpeedBar()
 {
-    const QStringList menus{QStringLiteral("&File"),      QStringLiteral("&Edit"),   QStringLiteral("&Tools"),
-                            QStringLiteral("&Reference"), QStringLiteral("&Window"), QStringLiteral("&Help")};
+    const QStringList menus{QStringLiteral("&File"),      QStringLiteral("&Edit"),      QStringLiteral("&Tools"),
+                            QStringLiteral("&Bookmarks"), QStringLiteral("&Reference"), QStringLiteral("&Window"),
+                            QStringLiteral("&Help")};
     QStringList titles;
     for (QAction* menu : m_main->menuBar()->actions())
         titles << menu->text();

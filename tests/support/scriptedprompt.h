@@ -24,7 +24,8 @@ public:
     QString saveFileName(QWidget* parent, const FileRequest& request) override;
     QString openFileName(QWidget* parent, const FileRequest& request) override;
     bool print(QWidget* parent, QPrinter& printer) override;
-    // Records the dialog's title and leaves it unshown; the test drives it itself.
+    // Records the dialog's title; a scripted answer fills the dialog in and gives
+    // its result, otherwise it is left unshown and rejected.
     int runDialog(QDialog& dialog) override;
 
     void answerFileName(const QString& fileName) { m_fileNames.enqueue(fileName); }
@@ -33,6 +34,8 @@ public:
     {
         m_printAnswers.enqueue({accepted, setUp});
     }
+
+    void answerDialog(const std::function<int(QDialog&)>& answer) { m_dialogAnswers.enqueue(answer); }
 
     QList<Shown> shown() const { return m_shown; }
     QStringList messages(Kind kind) const;
@@ -46,4 +49,5 @@ private:
         std::function<void(QPrinter&)> setUp;
     };
     QQueue<PrintAnswer> m_printAnswers;
+    QQueue<std::function<int(QDialog&)>> m_dialogAnswers;
 };

@@ -11,12 +11,17 @@ public:
     static ProgramDirectory ofApplication();
 
     explicit ProgramDirectory(const QString& path);
+    // With the directory of the program's own files given, as a test gives it,
+    // in place of the one chosen as writableFiles() says.
+    ProgramDirectory(const QString& path, const QString& writablePath);
 
     QString path() const { return m_path; }
 
     // The absolute path of a relative name. Each part is taken as it stands when it
     // exists, otherwise from an entry that differs only in letter case; a part that
     // matches nothing is kept as given, so the result names where the file would be.
+    // A name found only in the writable files directory (a version the user added
+    // to a read-only installation) resolves there.
     QString resolve(const QString& relativeName) const;
 
     bool exists(const QString& relativeName) const;
@@ -26,6 +31,8 @@ public:
     // tree or a copy in the user's own folder; otherwise, as for a program
     // installed read-only, the user's data directory, made when missing.
     ProgramDirectory writableFiles() const;
+    // Its path, the directory not made.
+    QString writablePath() const;
 
     // The choice: the program directory when writable, else the user's data
     // directory, else (no user directory to be had) the program directory still.
@@ -34,4 +41,5 @@ public:
 
 private:
     QString m_path;
+    QString m_writablePath; // empty: chosen when asked
 };

@@ -151,6 +151,8 @@ void DataBuilder::writeVersion(const QString& code, const QString& module)
     TableFile table(m_dir.filePath(fileName),
                     QStringLiteral("Book INTEGER, Chapter INTEGER, Verse INTEGER, \"Scripture Text\" TEXT"));
     const QHash<VerseKey, QString> texts = placedTexts(module);
+    if (texts.isEmpty())
+        throw BuildError(QStringLiteral("The SWORD module %1 has no verse that can be read.").arg(module));
     int written = 0;
     for (int book = 1; book <= BookCount; ++book) {
         for (int chapter = 1, chapters = m_library.chapterCount(book); chapter <= chapters; ++chapter) {

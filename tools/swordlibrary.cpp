@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <markupfiltmgr.h>
 #include <swmgr.h>
 #include <swmodule.h>
@@ -298,6 +299,9 @@ void SwordLibrary::forEachPlacedVerse(const QString& name, const std::function<v
                 int kjvChapter = chapter, kjvVerse = verse, lastVerse = verse;
                 if (&from != &kjv)
                     from.translateVerse(&kjv, &kjvBook, &kjvChapter, &kjvVerse, &lastVerse);
+                // A psalm title the module numbers as a verse is the King James
+                // superscription, verse 0: it goes with the first verse.
+                kjvVerse = std::max(kjvVerse, 1);
                 const int number = bookNumber(kjvBook);
                 placed.placed = number > 0 && kjvChapter >= 1 && kjvChapter <= chapterCount(number) && kjvVerse >= 1 &&
                                 kjvVerse <= verseCount(number, kjvChapter);

@@ -50,10 +50,11 @@ void ScriptedPrompt::clear()
     m_shown.clear();
     m_fileNames.clear();
     m_printAnswers.clear();
+    m_dialogResults.clear();
 }
 
 int ScriptedPrompt::runDialog(QDialog& dialog)
 {
     m_shown.append({Kind::Dialog, dialog.windowTitle(), {}});
-    return QDialog::Rejected;
+    return m_dialogResults.isEmpty() ? int(QDialog::Rejected) : m_dialogResults.dequeue();
 }

@@ -25,7 +25,11 @@ public:
     QString openFileName(QWidget* parent, const FileRequest& request) override;
     bool print(QWidget* parent, QPrinter& printer) override;
     // Records the dialog's title and leaves it unshown; the test drives it itself.
+    // The result is the next answered one, otherwise QDialog::Rejected.
     int runDialog(QDialog& dialog) override;
+
+    // The result the next dialog run returns, as a question's button.
+    void answerDialog(int result) { m_dialogResults.enqueue(result); }
 
     void answerFileName(const QString& fileName) { m_fileNames.enqueue(fileName); }
     // An accepted print can set the printer up as the user would in the dialog.
@@ -46,4 +50,5 @@ private:
         std::function<void(QPrinter&)> setUp;
     };
     QQueue<PrintAnswer> m_printAnswers;
+    QQueue<int> m_dialogResults;
 };

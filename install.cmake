@@ -1,26 +1,17 @@
-# cmake --install: the program directory in <prefix>/lib/vellamor (the program
-# with its data files, as in the build tree), a link to the program in
-# <prefix>/bin, the data builder, and what a desktop needs to list the program.
-include(GNUInstallDirs)
-set(VELLAMOR_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/vellamor)
-
-install(TARGETS vellamor RUNTIME DESTINATION ${VELLAMOR_INSTALL_DIR})
-install(TARGETS vellamor-databuilder RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# cmake --install: the program and the data builder in <prefix>/bin, the data
+# files in <prefix>/share/vellamor, and what a desktop needs to list the program.
+# No per-user file is installed: the first start makes the saved window list in
+# the user's data directory.
+install(TARGETS vellamor vellamor-databuilder RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES
     ${VELLAMOR_PROGRAM_DIR}/kjvbible.db ${VELLAMOR_PROGRAM_DIR}/webbible.db ${VELLAMOR_PROGRAM_DIR}/rv1909bible.db
     ${VELLAMOR_PROGRAM_DIR}/Chapters.db ${VELLAMOR_PROGRAM_DIR}/Verses.db ${VELLAMOR_PROGRAM_DIR}/ebd.db
-    ${VELLAMOR_PROGRAM_DIR}/settings.db
     ${VELLAMOR_PROGRAM_DIR}/KJVBIBLE.htm ${VELLAMOR_PROGRAM_DIR}/webbible.htm ${VELLAMOR_PROGRAM_DIR}/rv1909bible.htm
     ${VELLAMOR_PROGRAM_DIR}/vellamor.css
-    DESTINATION ${VELLAMOR_INSTALL_DIR})
+    DESTINATION ${VELLAMOR_DATA_INSTALL_DIR})
 foreach(documents mhc jfb MHCW ebd salvation help)
-    install(DIRECTORY ${VELLAMOR_PROGRAM_DIR}/${documents} DESTINATION ${VELLAMOR_INSTALL_DIR})
+    install(DIRECTORY ${VELLAMOR_PROGRAM_DIR}/${documents} DESTINATION ${VELLAMOR_DATA_INSTALL_DIR})
 endforeach()
-# The link is relative, so that the installed tree can move as a whole.
-install(CODE "
-    file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
-    file(CREATE_LINK ../${VELLAMOR_INSTALL_DIR}/vellamor
-         \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/vellamor\" SYMBOLIC)")
 
 set(VELLAMOR_DESKTOP_DIR ${PROJECT_SOURCE_DIR}/app/desktop)
 install(FILES ${VELLAMOR_DESKTOP_DIR}/${VELLAMOR_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -28,4 +19,5 @@ install(FILES ${VELLAMOR_DESKTOP_DIR}/${VELLAMOR_APP_ID}.metainfo.xml DESTINATIO
 install(FILES ${VELLAMOR_DESKTOP_DIR}/vellamor.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${VELLAMOR_APP_ID}.svg)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
-install(FILES ${VELLAMOR_DESKTOP_DIR}/vellamor.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${VELLAMOR_DESKTOP_DIR}/vellamor.1 ${PROJECT_SOURCE_DIR}/tools/vellamor-databuilder.1
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

@@ -1,6 +1,7 @@
 #include "application.h"
 #include "programdirectory.h"
 #include "startup.h"
+#include "windowactivation.h"
 
 #include <cstdio>
 
@@ -14,6 +15,8 @@ int main(int argc, char* argv[])
         std::fputs(information->toLocal8Bit().constData(), stdout);
         return 0;
     }
+    // Taken before the application object takes the X11 one for itself.
+    const QString activationToken = desktopActivationToken();
     Application app(argc, argv);
-    return runVellamor(app, ProgramDirectory::ofApplication(), arguments);
+    return runVellamor(app, ProgramDirectory::ofApplication(), arguments, activationToken);
 }

@@ -75,11 +75,41 @@ void openHandOffFile(QFile& file, QIODevice::OpenMode mode)
 
 #endif
 
+namespace {
+
+QString activationTokenPath(const ProgramDirectory& directory)
+{
+    return directory.resolve(QStringLiteral("param.token"));
+}
+
+} // namespace
+
+void writeActivationToken(const ProgramDirectory& directory, const QString& token)
+{
+    QFile::remove(activationTokenPath(directory));
+    QFile file(activationTokenPath(directory));
+    openHandOffFile(file, QIODevice::WriteOnly | QIODevice::Append);
+    file.write(token.toUtf8());
+}
+
 HandOffPoll::HandOffPoll(const ProgramDirectory& directory)
     : m_directory(directory)
 {}
 
-QStringList HandOffPoll::takeLines() const
+QString HandOffPoll::takeActivationToken() const
+{
+    const QString path = activationTokenPath(m_directory);
+    if (!QFileInfo::exists(path))
+        return QString();
+    QFile file(path);
+    openHandOffFile(file, QIODevice::ReadOnly);
+    const QString token = QString::fromUtf8(file.read(4096)).trimmed();
+    file.close();
+    QFile::remove(path);
+    return token;
+}
+
+QStringList HandOffPoll::takeLines()
 {
     const QString handOff = m_directory.resolve(QStringLiteral("param.txt"));
     const QFileInfo found(handOff);
@@ -92,6 +122,7 @@ QStringList HandOffPoll::takeLines() const
     QFile::remove(taken);
     if (!QFile::rename(handOff, taken))
         return {};
+    m_activationToken = takeActivationToken();
     QFile file(taken);
     openHandOffFile(file, QIODevice::ReadOnly | QIODevice::Text);
     QTextStream stream(&file);

@@ -26,6 +26,11 @@ std::unique_ptr<QLockFile> handOffLock(const ProgramDirectory& directory);
 // DataError, naming the file, otherwise.
 void openHandOffFile(QFile& file, QIODevice::OpenMode mode);
 
+// The desktop's activation token of the latest second start, which replaces the
+// file's earlier one, written with its line under the hand-off lock: with it the
+// running copy may come to the front as that start's own window would.
+void writeActivationToken(const ProgramDirectory& directory, const QString& token);
+
 class HandOffPoll {
 public:
     explicit HandOffPoll(const ProgramDirectory& directory);
@@ -35,8 +40,15 @@ public:
     // the next call, and an older taken-over file is never read twice. A second
     // start still writing its line leaves the file to the next call too. A file
     // that is not a regular one is taken over but not read: DataError says so.
-    QStringList takeLines() const;
+    // The activation token written with them is taken over too.
+    QStringList takeLines();
+
+    // The activation token of the lines taken last; empty where none came with them.
+    QString activationToken() const { return m_activationToken; }
 
 private:
+    QString takeActivationToken() const;
+
     ProgramDirectory m_directory;
+    QString m_activationToken;
 };

@@ -16,7 +16,8 @@
 #include <QStandardPaths>
 #include <QStringEncoder>
 
-bool appendHandOffLine(const ProgramDirectory& directory, const QString& line, Prompt& prompt)
+bool appendHandOffLine(const ProgramDirectory& directory, const QString& line, Prompt& prompt,
+                       const QString& activationToken)
 {
     const std::unique_ptr<QLockFile> lock = handOffLock(directory);
     if (!lock->tryLock(5000)) {
@@ -28,6 +29,8 @@ bool appendHandOffLine(const ProgramDirectory& directory, const QString& line, P
     QStringEncoder encoder(QStringConverter::System);
     const QByteArray bytes = encoder.encode(line + QStringLiteral("\r\n"));
     try {
+        if (!activationToken.isEmpty())
+            writeActivationToken(directory, activationToken);
         openHandOffFile(file, QIODevice::WriteOnly | QIODevice::Append);
     } catch (const DataError& error) {
         prompt.error(nullptr, error.message());
@@ -54,7 +57,7 @@ std::optional<QString> informationRequested(const QStringList& arguments)
         return std::nullopt;
     if (arguments.at(1) == QLatin1String("--version"))
         return QStringLiteral("Vellamor %1\n").arg(QStringLiteral(VELLAMOR_VERSION));
-    if (arguments.at(1) != QLatin1String("--help"))
+    if (arguments.at(1) != QLatin1String("--help") && arguments.at(1) != QLatin1String("-h"))
         return std::nullopt;
     return QStringLiteral("Usage: vellamor [PASSAGE]\n"
                           "\n"
@@ -75,7 +78,7 @@ std::optional<QString> informationRequested(const QStringList& arguments)
                           "  vellamor \"web|Psalms+23:1,4\"\n"
                           "\n"
                           "Options:\n"
-                          "  --help     print this help and exit\n"
+                          "  -h, --help print this help and exit\n"
                           "  --version  print the version and exit\n");
 }
 
@@ -103,14 +106,22 @@ QString instanceLockPath(const ProgramDirectory& handOffDirectory)
            QString::fromLatin1(where) + QStringLiteral(".lock");
 }
 
-int runVellamor(Application& app, const ProgramDirectory& directory, const QStringList& arguments)
+void declareDesktopIdentity()
 {
+    // Qt names the X11 window class after the application, "Vellamor".
+    QGuiApplication::setDesktopFileName(QStringLiteral(VELLAMOR_APP_ID));
+}
+
+int runVellamor(Application& app, const ProgramDirectory& directory, const QStringList& arguments,
+                const QString& activationToken)
+{
+    declareDesktopIdentity();
     if (const QString missing = missingDataMessage(directory); !missing.isEmpty()) {
         app.prompt().error(nullptr, missing);
         return 1;
     }
     const ProgramDirectory handOff = directory.writableFiles();
-    if (arguments.size() > 1 && !appendHandOffLine(handOff, arguments.at(1), app.prompt()))
+    if (arguments.size() > 1 && !appendHandOffLine(handOff, arguments.at(1), app.prompt(), activationToken))
         return 1;
 
     // Held for the life of this copy; a lock left by a copy that crashed is taken over.

@@ -10,8 +10,10 @@ class ProgramDirectory;
 class Prompt;
 
 // Appends a hand-off line to "param.txt" in the program directory, in the
-// system's 8-bit encoding, ended by CR LF. False, after saying why, on failure.
-bool appendHandOffLine(const ProgramDirectory& directory, const QString& line, Prompt& prompt);
+// system's 8-bit encoding, ended by CR LF, with the desktop's activation token of
+// this start where it has one. False, after saying why, on failure.
+bool appendHandOffLine(const ProgramDirectory& directory, const QString& line, Prompt& prompt,
+                       const QString& activationToken = QString());
 
 // The lock of the running copy that reads the hand-off file of the directory:
 // one per hand-off file, so that a passage is never written where no running
@@ -26,10 +28,15 @@ std::optional<QString> informationRequested(const QStringList& arguments);
 // with where it was looked for and how to make it; empty when all are whole.
 QString missingDataMessage(const ProgramDirectory& directory);
 
+// Ties the program's windows to its desktop entry by the entry's name (the
+// Wayland app id); the entry names the X11 window class as its StartupWMClass.
+void declareDesktopIdentity();
+
 // The command line as it was given, in the system's 8-bit encoding.
 QStringList commandLine(int argc, char* argv[]);
 
 // The program: hands the command-line passage (the first argument after the
 // program's name) over, then either leaves it to the copy already running or
 // runs the main window until it closes.
-int runVellamor(Application& app, const ProgramDirectory& directory, const QStringList& arguments);
+int runVellamor(Application& app, const ProgramDirectory& directory, const QStringList& arguments,
+                const QString& activationToken);

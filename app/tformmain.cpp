@@ -14,6 +14,7 @@
 #include "tformoptions.h"
 #include "tformsearch.h"
 #include "tformversions.h"
+#include "windowactivation.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -328,6 +329,7 @@ void TFormMain::applyOptions(const DisplayStyle& style, const QString& viewer)
 {
     m_context.settings().style = style;
     m_context.settings().viewer = viewer;
+    m_context.settings().worthSaving = true;
     SaveandCloseBooks();
     TimerStartup->start();
 }
@@ -568,6 +570,8 @@ void TFormMain::openNextHandedOver()
     OpenReaderAt(m_handedOver.dequeue());
     if (!m_handedOver.isEmpty())
         QTimer::singleShot(0, this, m_context.guarded(this, &TFormMain::openNextHandedOver));
+    else // the user asked from outside: the program comes to the front, its new reader active
+        bringToFront(*this, m_handOff.activationToken());
 }
 
 int TFormMain::bookOfAbbreviation(const QString& abbreviation)

@@ -1,7 +1,7 @@
 // The verse search on the King James Version (31,102 verses):
 //  - the program's search path for four queries, beside a plain reference in the
-//    same run: every verse in memory, and a memmem of each keyword's three case
-//    forms per verse with the same all/any logic;
+//    same run: every verse in memory, and a memmem of each keyword's case forms
+//    per verse with the same all/any logic;
 //  - from the click on "Start Search" to the result grid painted, on the real
 //    search window, for "the" and "love", the first search of the run included;
 //  - the memory a result of "the" holds.
@@ -61,16 +61,16 @@ public:
     {
         std::vector<std::vector<std::string>> forms;
         for (const QString& keyword : keywords) {
-            std::vector<std::string> three;
+            std::vector<std::string> keywordForms;
             for (const QString& form : caseForms(keyword))
-                three.push_back(form.toStdString());
-            forms.push_back(three);
+                keywordForms.push_back(form.toStdString());
+            forms.push_back(keywordForms);
         }
         int found = 0;
         for (const std::string& verse : m_verses) {
             int matched = 0;
-            for (const auto& three : forms) {
-                for (const std::string& form : three) {
+            for (const auto& keywordForms : forms) {
+                for (const std::string& form : keywordForms) {
                     if (memmem(verse.data(), verse.size(), form.data(), form.size())) {
                         ++matched;
                         break;

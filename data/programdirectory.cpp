@@ -35,16 +35,27 @@ QString resolveUnder(const QString& directory, const QString& relativeName)
 
 ProgramDirectory ProgramDirectory::ofApplication()
 {
-    return ProgramDirectory(QCoreApplication::applicationDirPath());
+    const QString programDirectory = QCoreApplication::applicationDirPath();
+    return locate(programDirectory, QDir(programDirectory).filePath(QStringLiteral(VELLAMOR_INSTALLED_DATA)));
+}
+
+ProgramDirectory ProgramDirectory::locate(const QString& programDirectory, const QString& installedDataDirectory)
+{
+    ProgramDirectory beside(programDirectory);
+    if (beside.exists(QStringLiteral("Chapters.db")) || !QFileInfo(installedDataDirectory).isDir())
+        return beside;
+    ProgramDirectory installed(installedDataDirectory);
+    installed.m_installed = true;
+    return installed;
 }
 
 ProgramDirectory::ProgramDirectory(const QString& path)
-    : m_path(QDir(path).absolutePath())
+    : m_path(QDir::cleanPath(QDir(path).absolutePath()))
 {}
 
 ProgramDirectory::ProgramDirectory(const QString& path, const QString& writablePath)
-    : m_path(QDir(path).absolutePath())
-    , m_writablePath(QDir(writablePath).absolutePath())
+    : m_path(QDir::cleanPath(QDir(path).absolutePath()))
+    , m_writablePath(QDir::cleanPath(QDir(writablePath).absolutePath()))
 {}
 
 QString ProgramDirectory::resolve(const QString& relativeName) const
@@ -64,7 +75,7 @@ QString ProgramDirectory::writablePath() const
     if (!m_writablePath.isEmpty())
         return m_writablePath;
     const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return writableLocation(m_path, QFileInfo(m_path).isWritable(), userData);
+    return writableLocation(m_path, !m_installed && QFileInfo(m_path).isWritable(), userData);
 }
 
 ProgramDirectory ProgramDirectory::writableFiles() const

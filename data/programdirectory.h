@@ -7,13 +7,23 @@
 // ignoring letter case, and backslashes in them separate directories.
 class ProgramDirectory {
 public:
-    // The directory of the running executable.
+    // Where the running executable finds its data: see locate().
     static ProgramDirectory ofApplication();
+
+    // Beside the program where its tables are, as in a build tree or a copy;
+    // otherwise the installed data directory where that exists (an installed
+    // program keeps its data, the same on every architecture, under share/);
+    // otherwise beside the program still, so that a missing table is named there.
+    static ProgramDirectory locate(const QString& programDirectory, const QString& installedDataDirectory);
 
     explicit ProgramDirectory(const QString& path);
     // With the directory of the program's own files given, as a test gives it,
     // in place of the one chosen as writableFiles() says.
     ProgramDirectory(const QString& path, const QString& writablePath);
+
+    // The data directory of an installed program: it belongs to the package, so
+    // the program never writes in it, even where it could.
+    bool isInstalled() const { return m_installed; }
 
     QString path() const { return m_path; }
 
@@ -28,8 +38,8 @@ public:
 
     // Where the program writes files of its own (the saved window list, the
     // hand-off file): this directory where the user may write in it, as a build
-    // tree or a copy in the user's own folder; otherwise, as for a program
-    // installed read-only, the user's data directory, made when missing.
+    // tree or a copy in the user's own folder; otherwise, as for an installed
+    // program, the user's data directory, made when missing.
     ProgramDirectory writableFiles() const;
     // Its path, the directory not made.
     QString writablePath() const;
@@ -42,4 +52,5 @@ public:
 private:
     QString m_path;
     QString m_writablePath; // empty: chosen when asked
+    bool m_installed = false;
 };

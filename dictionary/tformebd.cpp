@@ -39,9 +39,12 @@ TFormebd::TFormebd(WindowContext& context)
                                 QStringLiteral("Type in the first few letters of the word you are looking for:"),
                                 Panel1));
     auto* searchRow = new QHBoxLayout;
-    searchRow->addWidget(wrappedLabel(QStringLiteral("Label3"), QStringLiteral("Search for:"), Panel1));
+    QLabel* searchLabel = wrappedLabel(QStringLiteral("Label3"), QStringLiteral("Search for:"), Panel1);
+    searchRow->addWidget(searchLabel);
     Edit1 = new QLineEdit(Panel1);
     Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setAccessibleDescription(QStringLiteral("Type in the first few letters of the word you are looking for"));
+    searchLabel->setBuddy(Edit1);
     searchRow->addWidget(Edit1, 1);
     top->addLayout(searchRow);
     top->addWidget(wrappedLabel(QStringLiteral("Label2"),
@@ -49,6 +52,8 @@ TFormebd::TFormebd(WindowContext& context)
 
     RxDBLookupList1 = new QListView(this);
     RxDBLookupList1->setObjectName(QStringLiteral("RxDBLookupList1"));
+    RxDBLookupList1->setAccessibleName(QStringLiteral("Dictionary entries"));
+    RxDBLookupList1->setAccessibleDescription(QStringLiteral("Double-click an entry to display its definition"));
     RxDBLookupList1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     RxDBLookupList1->setUniformItemSizes(true);
     m_words = new QStringListModel(this);

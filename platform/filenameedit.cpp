@@ -15,12 +15,19 @@ FileNameEdit::FileNameEdit(Prompt& prompt, QWidget* parent)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
     row->addWidget(m_edit, 1);
+    setFocusProxy(m_edit); // a label's access key reaches the field
     auto* button = new QToolButton(this);
     button->setObjectName(QStringLiteral("browse"));
     button->setText(QStringLiteral("..."));
     button->setToolTip(QStringLiteral("Browse"));
+    button->setAccessibleName(QStringLiteral("Browse"));
     row->addWidget(button);
     connect(button, &QToolButton::clicked, this, &FileNameEdit::browse);
+}
+
+void FileNameEdit::setFieldName(const QString& name)
+{
+    m_edit->setAccessibleName(name);
 }
 
 QString FileNameEdit::text() const

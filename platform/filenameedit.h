@@ -16,6 +16,9 @@ public:
     void setText(const QString& text);
     QLineEdit* lineEdit() const { return m_edit; }
 
+    // What assistive technology calls the field.
+    void setFieldName(const QString& name);
+
 private:
     void browse();
 

@@ -10,7 +10,7 @@ class QWidget;
 struct FileRequest {
     QString caption;
     QString filter;        // "Rich Text Format (*.rtf);;Text (*.txt)"
-    QString defaultSuffix; // added when the user types a name without one
+    QString defaultSuffix; // added when the user types a name without one, unless another file type is chosen
     QString proposedName;
     bool confirmOverwrite = true;
 };

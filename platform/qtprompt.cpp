@@ -5,14 +5,33 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QRegularExpression>
 
 #include <cstdio>
 
 namespace {
 
+// The extension of a file type's first pattern: "TXT" for "Text Files (*.TXT)";
+// none where the pattern names no single extension ("*.*", "*").
+QString extensionOf(const QString& nameFilter)
+{
+    static const QRegularExpression firstPattern(QStringLiteral("\\(\\s*\\*\\.([^*?\\s.)]+)[\\s)]"));
+    return firstPattern.match(nameFilter).captured(1);
+}
+
 QString askForFile(QWidget* parent, const FileRequest& request, QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(parent, request.caption);
+    prepareFileDialog(dialog, request, mode);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
+}
+
+} // namespace
+
+void prepareFileDialog(QFileDialog& dialog, const FileRequest& request, QFileDialog::AcceptMode mode)
+{
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilter(request.filter);
@@ -20,12 +39,12 @@ QString askForFile(QWidget* parent, const FileRequest& request, QFileDialog::Acc
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     if (!request.proposedName.isEmpty())
         dialog.selectFile(request.proposedName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().first();
+    // A name without an extension takes the one of the file type the user chose.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, request](const QString& filter) {
+        const QString extension = extensionOf(filter);
+        dialog.setDefaultSuffix(extension.isEmpty() ? request.defaultSuffix : extension);
+    });
 }
-
-} // namespace
 
 QString visibleText(const QString& text)
 {

@@ -27,7 +27,7 @@ public:
         for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
             body += paragraph(block);
             if (block.next().isValid())
-                body += "\\par\n";
+                body += paragraphMark(block);
         }
         QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
         for (int i = 0; i < m_fonts.size(); ++i)
@@ -59,11 +59,26 @@ private:
         return text;
     }
 
+    // The mark that ends a line takes the line's own font, as its last character
+    // does: it sets the height of the line, an empty one too.
+    QByteArray paragraphMark(const QTextBlock& block)
+    {
+        QTextCharFormat format = block.charFormat();
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+            format = fragment.fragment().charFormat();
+        return "{" + characterCodes(format) + "\\par}\n";
+    }
+
     QByteArray run(const QTextCharFormat& format, const QString& text)
+    {
+        return "{" + characterCodes(format) + " " + escape(text) + "}";
+    }
+
+    QByteArray characterCodes(const QTextCharFormat& format)
     {
         const QFont font = format.font().resolve(m_document.defaultFont());
         const qreal points = font.pointSizeF() > 0 ? font.pointSizeF() : m_document.defaultFont().pointSizeF();
-        QByteArray codes = "{\\f" + QByteArray::number(indexOf(m_fonts, font.family()));
+        QByteArray codes = "\\f" + QByteArray::number(indexOf(m_fonts, font.family()));
         codes += "\\fs" + QByteArray::number(int(std::lround(points * 2)));
         codes += font.bold() ? "\\b" : "\\b0";
         codes += font.italic() ? "\\i" : "\\i0";
@@ -72,7 +87,7 @@ private:
         const QColor color =
             format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color() : QColor(Qt::black);
         codes += "\\cf" + QByteArray::number(indexOf(m_colors, color) + 1);
-        return codes + " " + escape(text) + "}";
+        return codes;
     }
 
     template <typename T> static int indexOf(QList<T>& list, const T& value)

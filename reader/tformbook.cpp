@@ -80,6 +80,9 @@ TFormBook::TFormBook(WindowContext& context)
 {
     setObjectName(QStringLiteral("TFormBook"));
     setWindowTitle(QStringLiteral("Book"));
+    // Assistive technology reads the passage the view holds with its name.
+    RxRichEdit1->setAccessibleName(QStringLiteral("Chapter text"));
+    connect(this, &QWidget::windowTitleChanged, RxRichEdit1, &QWidget::setAccessibleDescription);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -12,7 +12,7 @@ QStringList caseForms(const QString& keyword)
 {
     const QString capital = basicLatinUpper(keyword);
     const QString small = basicLatinLower(keyword);
-    return {capital, small, capital.left(1) + small.mid(1)};
+    return {capital, small, capital.left(1) + small.mid(1), keyword};
 }
 
 std::optional<KeywordSearch> keywordSearch(const QString& version, const QStringList& keywords, bool all)
@@ -33,12 +33,13 @@ std::optional<KeywordSearch> keywordSearch(const QString& version, const QString
         << QStringLiteral("where") << QStringLiteral("bible.\"book\"=chapters.\"book\"") << QStringLiteral("and (");
     for (int k = 0; k < used.size(); ++k) {
         const QStringList forms = caseForms(used.at(k));
-        const QStringList openers{QStringLiteral("("), QStringLiteral(" "), QStringLiteral(" ")};
-        const QStringList closers{QStringLiteral(" or"), QStringLiteral(" or"), QStringLiteral(")")};
-        for (int form = 0; form < 3; ++form) {
+        for (int form = 0; form < forms.size(); ++form) {
             const QString name = QStringLiteral(":k%1f%2").arg(k).arg(form);
-            search.lines << openers.at(form) + QStringLiteral("bible.\"scripture text\" like ") + name +
-                                closers.at(form);
+            const bool first = form == 0;
+            const bool last = form == forms.size() - 1;
+            search.lines << (first ? QStringLiteral("(") : QStringLiteral(" ")) +
+                                QStringLiteral("bible.\"scripture text\" like ") + name +
+                                (last ? QStringLiteral(")") : QStringLiteral(" or"));
             search.bindings.insert(name, QLatin1Char('%') + forms.at(form) + QLatin1Char('%'));
         }
         search.lines << conjunction;

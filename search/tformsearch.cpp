@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace {
 
 constexpr int FixedColumnWidths[] = {45, 90, 25, 25};
@@ -49,10 +51,11 @@ TFormSearch::TFormSearch(WindowContext& context, const QString& version)
     auto* StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
-    m_status = new QLabel(found(0), StatusBar1);
+    m_status = new QLabel(StatusBar1);
     m_status->setObjectName(QStringLiteral("StatusPanel0"));
     m_status->setMinimumWidth(100); // wider where a large count needs it
     StatusBar1->addWidget(m_status);
+    showStatus(found(0));
     layout->addWidget(StatusBar1);
 
     const QList<QWidget*> keyboardOrder{ComboBoxVersion,     Edit1,    Edit2, Edit3, Edit4, Edit5,
@@ -76,22 +79,30 @@ QWidget* TFormSearch::createPanel1()
     ComboBoxVersion->setObjectName(QStringLiteral("ComboBoxVersion"));
     showTenRows(*ComboBoxVersion);
     connect(ComboBoxVersion, &QComboBox::activated, this, &TFormSearch::readVersionAhead);
-    grid->addWidget(new QLabel(QStringLiteral("Version:"), panel), 0, 0);
+    auto* versionLabel = new QLabel(QStringLiteral("Version:"), panel);
+    versionLabel->setBuddy(ComboBoxVersion);
+    grid->addWidget(versionLabel, 0, 0);
     grid->addWidget(ComboBoxVersion, 0, 1);
 
     auto* words = new QHBoxLayout;
-    words->addWidget(new QLabel(QStringLiteral("Keywords:"), panel));
+    auto* keywordsLabel = new QLabel(QStringLiteral("Keywords:"), panel);
+    words->addWidget(keywordsLabel);
     QLineEdit** edits[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5};
     for (int i = 0; i < 5; ++i) {
         *edits[i] = new QLineEdit(panel);
         (*edits[i])->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
+        (*edits[i])->setMaxLength(std::numeric_limits<int>::max()); // a keyword of any length
+        (*edits[i])->setAccessibleName(QStringLiteral("Keyword %1").arg(i + 1));
         words->addWidget(*edits[i], 1);
     }
+    keywordsLabel->setBuddy(Edit1);
     grid->addLayout(words, 0, 2);
 
     auto* sentence = new QHBoxLayout;
-    sentence->addWidget(new QLabel(QStringLiteral("Find all verses that contain"), panel));
+    auto* conjunctionLabel = new QLabel(QStringLiteral("Find all verses that contain"), panel);
+    sentence->addWidget(conjunctionLabel);
     ComboBoxconjunction = new QComboBox(panel);
+    conjunctionLabel->setBuddy(ComboBoxconjunction);
     ComboBoxconjunction->setObjectName(QStringLiteral("ComboBoxconjunction"));
     ComboBoxconjunction->addItems({QStringLiteral("all"), QStringLiteral("any")});
     sentence->addWidget(ComboBoxconjunction);
@@ -111,6 +122,13 @@ QWidget* TFormSearch::createPanel1()
     return panel;
 }
 
+// Assistive technology hears the count with the grid, as the eye sees it below.
+void TFormSearch::showStatus(const QString& text)
+{
+    m_status->setText(text);
+    StringGridResults->setAccessibleDescription(text);
+}
+
 void TFormSearch::createGrid()
 {
     Panel2 = new QWidget(this);
@@ -120,10 +138,11 @@ void TFormSearch::createGrid()
     layout->setContentsMargins(0, 0, 0, 0);
     StringGridResults = new ResultGrid(Panel2);
     StringGridResults->setObjectName(QStringLiteral("StringGridResults"));
+    StringGridResults->setAccessibleName(QStringLiteral("Verses found"));
     m_results = new SearchResultsModel(this);
     StringGridResults->setModel(m_results);
     StringGridResults->verticalHeader()->hide();
-    StringGridResults->verticalHeader()->setDefaultSectionSize(16);
+    StringGridResults->setRowHeight(16);
     StringGridResults->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     StringGridResults->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     StringGridResults->horizontalHeader()->setMinimumSectionSize(10); // "Ch" and "Vs" are 25 pixels wide
@@ -142,11 +161,13 @@ void TFormSearch::createGrid()
 
 void TFormSearch::FormCreate(const QString& version)
 {
-    for (int column = 0; column < 4; ++column)
-        StringGridResults->setColumnWidth(column, FixedColumnWidths[column]);
-    // Wider where the font in use needs it for the whole "Version".
+    // Wider where the font in use needs it for the whole "Version", and for three
+    // digits of a chapter or verse (Psalm 119:176).
     StringGridResults->setColumnWidth(
         0, std::max(FixedColumnWidths[0], StringGridResults->horizontalHeader()->sectionSizeHint(0)));
+    StringGridResults->setColumnWidth(1, FixedColumnWidths[1]);
+    for (const int number : {2, 3})
+        StringGridResults->setColumnWidthFor(number, FixedColumnWidths[number], QStringLiteral("888"));
 
     Panel2Resize();
     listVersions(version);
@@ -202,11 +223,11 @@ QStringList TFormSearch::keywords() const
 void TFormSearch::BtnSearchClick()
 {
     BusyCursor busy;
-    m_status->setText(QStringLiteral("Searching..."));
+    showStatus(QStringLiteral("Searching..."));
     m_results->clear();
     const QStringList words = keywords();
     if (std::none_of(words.cbegin(), words.cend(), isUsedKeyword)) {
-        m_status->setText(found(0));
+        showStatus(found(0));
         return;
     }
     const QString version = ComboBoxVersion->currentText();
@@ -214,14 +235,14 @@ void TFormSearch::BtnSearchClick()
     try {
         text = VerseText::of(m_context.directory(), version);
     } catch (const DataError&) {
-        m_status->setText(found(0)); // nothing was searched; the error itself is shown as any other
+        showStatus(found(0)); // nothing was searched; the error itself is shown as any other
         throw;
     }
     QVector<int> verses = text->find(words, ComboBoxconjunction->currentText() == QLatin1String("all"));
     const int count = int(verses.size());
     m_results->setRows(version, std::move(text), std::move(verses));
     StringGridResults->scrollToTop();
-    m_status->setText(found(count));
+    showStatus(found(count));
 }
 
 // The version's verses are read while the user types, so that the first search

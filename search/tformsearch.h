@@ -40,6 +40,7 @@ protected:
 private:
     QWidget* createPanel1();
     void createGrid();
+    void showStatus(const QString& text);
     void FormCreate(const QString& version);
     void listVersions(const QString& chosen);
     void BtnSearchClick();

@@ -69,13 +69,19 @@ const char* findSegment(const char* from, const char* end, const QByteArray& seg
     return nullptr;
 }
 
-// What "like '%pattern%'" says of the text: the parts between the "%" signs,
-// each found after the one before.
-bool containsPattern(const char* text, const char* end, const QByteArray& pattern)
+// The parts of a "like" pattern between its "%" signs; a run of "%" is one gap.
+QByteArrayList segmentsOf(const QByteArray& pattern)
 {
-    for (const QByteArray& segment : pattern.split('%')) {
-        if (segment.isEmpty())
-            continue;
+    QByteArrayList segments = pattern.split('%');
+    segments.removeAll(QByteArray());
+    return segments;
+}
+
+// What "like '%pattern%'" says of the text: the pattern's segments, each found
+// after the one before.
+bool containsSegments(const char* text, const char* end, const QByteArrayList& segments)
+{
+    for (const QByteArray& segment : segments) {
         text = findSegment(text, end, segment);
         if (!text)
             return false;
@@ -211,11 +217,15 @@ void VerseText::markPlain(const QByteArrayList& forms, std::vector<char>& found)
 
 void VerseText::markPattern(const QByteArrayList& forms, std::vector<char>& found) const
 {
+    QList<QByteArrayList> patterns;
+    for (const QByteArray& form : forms)
+        patterns << segmentsOf(form);
     for (int verse = 0; verse < m_verses.size(); ++verse) {
         const char* text = m_text.constData() + m_verses.at(verse).start;
         const char* end = text + std::strlen(text);
-        found[size_t(verse)] = std::any_of(forms.cbegin(), forms.cend(),
-                                           [&](const QByteArray& form) { return containsPattern(text, end, form); });
+        found[size_t(verse)] = std::any_of(patterns.cbegin(), patterns.cend(), [&](const QByteArrayList& segments) {
+            return containsSegments(text, end, segments);
+        });
     }
 }
 

@@ -34,7 +34,7 @@ public:
     QString bookName(int book) const { return m_bookNames.value(book); }
 
     // The verses, in order, that contain all, or any, of the keywords in one of
-    // their three case forms (capitals, small letters, capitalised). "%" and "_"
+    // their case forms (capitals, small letters, capitalised) or as typed. "%" and "_"
     // in a keyword stand for any run of characters and any one character.
     QVector<int> find(const QStringList& keywords, bool all) const;
 

@@ -78,12 +78,15 @@ void restoreKeptWindow(QMainWindow& window, QToolBar& speedBar, KeptSettings& ke
         return;
     kept.speedBarAlign = alignOf(window.toolBarArea(&speedBar));
     store.restore(kept);
+    kept.worthSaving = true;
     window.addToolBar(toolBarAreaOf(kept.speedBarAlign), &speedBar);
     restorePlacement(window, store);
 }
 
 void saveKeptWindow(const QMainWindow& window, const QToolBar& speedBar, KeptSettings& kept)
 {
+    if (!kept.worthSaving)
+        return;
     SettingsStore store(window.logicalDpiY());
     WindowPlacement placement;
     placement.showCmd = window.isMaximized() ? ShowMaximized : window.isMinimized() ? ShowMinimized : ShowNormal;

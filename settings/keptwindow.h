@@ -13,6 +13,7 @@ struct KeptSettings;
 // only at the resolution they were saved at.
 void restoreKeptWindow(QMainWindow& window, QToolBar& speedBar, KeptSettings& kept);
 
+// Only when they are worth saving: restored in this run, or chosen by the user.
 void saveKeptWindow(const QMainWindow& window, const QToolBar& speedBar, KeptSettings& kept);
 
 // The bounds as they are where they fit the screen's free area; otherwise moved

@@ -18,6 +18,9 @@ struct KeptSettings {
     QString firstTime = QStringLiteral("True");
     int toolbarHeight = 51;
     QString speedBarAlign = QStringLiteral("alTop");
+    // Restored from the store in this run, or chosen by the user in it: only
+    // then are they written back, so a store that was not read is left alone.
+    bool worthSaving = false;
 };
 
 // Where the main window stood: its show state (1 normal, 2 minimized, 3

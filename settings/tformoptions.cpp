@@ -41,10 +41,10 @@ TFormOptions::TFormOptions(const WindowContext& context, QWidget* parent)
 {
     setObjectName(QStringLiteral("TFormOptions"));
     setWindowTitle(QStringLiteral("Options"));
-    resize(349, 417);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setAccessibleName(QStringLiteral("Options"));
     PageControl1->addTab(createDisplayPage(), QStringLiteral("Display"));
     PageControl1->addTab(createViewerPage(), QStringLiteral("HTML Viewer"));
     PageControl1->setCurrentIndex(1);
@@ -79,8 +79,10 @@ QWidget* TFormOptions::createDisplayPage()
                                       &DisplayStyle::PanelSampleText));
 
     auto* background = new QHBoxLayout;
-    background->addWidget(new QLabel(QStringLiteral("Background Color: "), page));
+    auto* backgroundLabel = new QLabel(QStringLiteral("Background Color: "), page);
+    background->addWidget(backgroundLabel);
     ColorComboBoxBackground = new ColorComboBox(page);
+    backgroundLabel->setBuddy(ColorComboBoxBackground);
     ColorComboBoxBackground->setObjectName(QStringLiteral("ColorComboBoxBackground"));
     connect(ColorComboBoxBackground, &ColorComboBox::colorChanged, this, [this](const QColor& color) {
         m_style.PanelSample = color;
@@ -100,6 +102,9 @@ QWidget* TFormOptions::createDisplayPage()
     PanelSampleVerse->setObjectName(QStringLiteral("PanelSampleVerse"));
     PanelSampleText = new QLabel(QStringLiteral("In the beginning was the Word..."), PanelSample);
     PanelSampleText->setObjectName(QStringLiteral("PanelSampleText"));
+    // A large preview shows what fits of it; the dialog keeps its size.
+    for (QLabel* label : {PanelSampleBook, PanelSampleVerse, PanelSampleText})
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     auto* sample = new QGridLayout(PanelSample);
     sample->addWidget(PanelSampleBook, 0, 0, 1, 2);
     sample->addWidget(PanelSampleVerse, 1, 0);
@@ -117,6 +122,7 @@ QWidget* TFormOptions::createFontGroup(const QString& caption, const QString& na
     box->setObjectName(QStringLiteral("GroupBox") + name);
     group.face = new QFontComboBox(box);
     group.face->setObjectName(QStringLiteral("FontComboBox") + name);
+    group.face->setAccessibleName(caption + QStringLiteral(" font"));
     group.face->setEditable(false); // only the faces installed
     showTenRows(*group.face);
     group.size = new QSpinBox(box);
@@ -131,10 +137,14 @@ QWidget* TFormOptions::createFontGroup(const QString& caption, const QString& na
     group.underline->setObjectName(QStringLiteral("CheckBoxUnderline") + name);
     group.color = new ColorComboBox(box);
     group.color->setObjectName(QStringLiteral("ColorComboBox") + name);
+    group.color->setAccessibleName(caption + QStringLiteral(" color"));
 
     auto* grid = new QGridLayout(box);
     grid->addWidget(group.face, 0, 0, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Font Size:"), box), 0, 2);
+    auto* sizeLabel = new QLabel(QStringLiteral("Font Size:"), box);
+    sizeLabel->setBuddy(group.size);
+    group.size->setAccessibleName(caption + QStringLiteral(" font size"));
+    grid->addWidget(sizeLabel, 0, 2);
     grid->addWidget(group.size, 0, 3);
     grid->addWidget(group.bold, 1, 0);
     grid->addWidget(group.italic, 1, 1);
@@ -171,9 +181,12 @@ QWidget* TFormOptions::createViewerPage()
         page);
     explanation->setWordWrap(true);
     layout->addWidget(explanation);
-    layout->addWidget(new QLabel(QStringLiteral("Filename:"), page));
+    auto* fileNameLabel = new QLabel(QStringLiteral("Filename:"), page);
+    layout->addWidget(fileNameLabel);
     FilenameEdit1 = new FileNameEdit(m_context.prompt(), page);
     FilenameEdit1->setObjectName(QStringLiteral("FilenameEdit1"));
+    FilenameEdit1->setFieldName(QStringLiteral("HTML viewer program"));
+    fileNameLabel->setBuddy(FilenameEdit1);
     FilenameEdit1->setText(DefaultViewer);
     layout->addWidget(FilenameEdit1);
     auto* ButtonRestore = new QPushButton(QStringLiteral("&Restore Default"), page);
@@ -189,6 +202,10 @@ QWidget* TFormOptions::createViewerPage()
 
 void TFormOptions::FormActivate()
 {
+    // Each showing starts as the first: the standard size, and the focus away
+    // from a button the last showing left it on, so that OK is the default.
+    resize(QSize(349, 417).expandedTo(minimumSizeHint()));
+    PageControl1->setFocus();
     m_style = m_context.settings().style;
     FilenameEdit1->setText(m_context.settings().viewer);
     ColorComboBoxBackground->setColor(m_style.PanelSample);
@@ -225,9 +242,6 @@ void TFormOptions::showSamples()
     showFont(PanelSampleBook, m_style.PanelSampleBook);
     showFont(PanelSampleVerse, m_style.PanelSampleVerse);
     showFont(PanelSampleText, m_style.PanelSampleText);
-    // Room for the samples in their fonts: the dialog grows rather than cut them off.
-    PanelSample->setMinimumHeight(PanelSample->layout()->sizeHint().height());
-    adjustSize();
 }
 
 void TFormOptions::ButtonOKClick()

@@ -16,8 +16,9 @@ namespace {
 
 const char* const Usage = R"(Usage: vellamor-databuilder COMMAND ARGUMENTS
 
-Writes the tables and documents of a Vellamor program directory (the folder that
-holds the vellamor program) from the SWORD modules installed on this machine.
+Writes the tables and documents of a Vellamor data directory (the folder of the
+vellamor program in a build tree, <prefix>/share/vellamor where it is installed)
+from the SWORD modules installed on this machine.
 
 Commands:
   all DIR                         every data file: the King James, World English
@@ -40,7 +41,7 @@ Commands:
                                   want of a King James place ("moved", its
                                   reference, where it went) and for each book the
                                   King James Version lacks ("omitted", book, verses)
-  --help                          show this text
+  -h, --help                      show this text
 
 Existing files are replaced only when their replacement is complete; settings.db,
 which holds the user's windows, is never overwritten.

@@ -100,6 +100,35 @@ QString withoutBlanksAtMarkupBeforePunctuation(const QString& osis)
     });
 }
 
+bool isApostrophe(QChar c)
+{
+    return c == QLatin1Char('\'') || c == QChar(0x2019);
+}
+
+// The divine name in capitals wherever the module marks it, also where its text
+// has small letters ("the Lord" in added words); a possessive ending keeps its
+// case ("LORD's").
+QString withDivineNamesInCapitals(const QString& osis)
+{
+    static const QRegularExpression divineName(QStringLiteral("(<divineName\\b[^>]*>)(.*?)(</divineName>)"));
+    return replaceEach(osis, divineName, [](const QRegularExpressionMatch& match) {
+        QString name = match.captured(2);
+        bool inMarkup = false; // a tag or an entity
+        bool afterApostrophe = false;
+        for (QChar& c : name) {
+            if (c == QLatin1Char('<') || c == QLatin1Char('&'))
+                inMarkup = true;
+            else if (c == QLatin1Char('>') || c == QLatin1Char(';'))
+                inMarkup = false;
+            else if (!inMarkup && isApostrophe(c))
+                afterApostrophe = true;
+            else if (!inMarkup && !afterApostrophe)
+                c = c.toUpper();
+        }
+        return match.captured(1) + name + match.captured(3);
+    });
+}
+
 QString asciiQuotes(QString text)
 {
     return text.replace(QChar(0x2018), QLatin1Char('\''))
@@ -112,18 +141,19 @@ QString asciiQuotes(QString text)
 
 QString verseWords(const QString& osis)
 {
-    // Notes and titles go with their content; lines, paragraphs and divisions
-    // separate words; every other tag (words, divine names, quotations, added
-    // words) keeps its text.
-    static const QRegularExpression asides(QStringLiteral("<(note|title)\\b[^>]*/>|<(note|title)\\b.*?</\\2>"),
-                                           QRegularExpression::DotMatchesEverythingOption);
+    // Notes, titles and speakers' labels go with their content; lines, paragraphs
+    // and divisions separate words; every other tag (words, divine names,
+    // quotations, added words) keeps its text.
+    static const QRegularExpression asides(
+        QStringLiteral("<(note|title|speaker)\\b[^>]*/>|<(note|title|speaker)\\b.*?</\\2>"),
+        QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression dividers(
         QStringLiteral("</?(?:lb|l|lg|p|div|milestone|chapter|verse|list|item|table|row|cell)\\b[^>]*>"));
     static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
     // Character styles of the module's USFM source left in its OSIS text, as "\nd " before a divine name.
     static const QRegularExpression usfmMarkers(QStringLiteral("\\\\\\+?[A-Za-z]+[0-9]*\\*? ?"));
 
-    QString text = removeKeepingWordsApart(beforeChapterEnd(osis), asides);
+    QString text = withDivineNamesInCapitals(removeKeepingWordsApart(beforeChapterEnd(osis), asides));
     text = removeKeepingWordsApart(withoutBlanksAtMarkupBeforePunctuation(text), dividers);
     text.remove(tags).remove(usfmMarkers);
     text = decodeEntities(text);

@@ -104,9 +104,8 @@ TFormVersions::~TFormVersions()
 QString TFormVersions::dataBuilderBeside(const QString& programDirectory)
 {
     const QDir dir(programDirectory);
-    // A build tree keeps it in tools/, an installation in the bin/ beside lib/vellamor/.
-    for (const QString& candidate : {dir.filePath(QStringLiteral("tools/") + BuilderName),
-                                     dir.filePath(QStringLiteral("../../bin/") + BuilderName)}) {
+    // A build tree keeps it in tools/; an installation beside the program, in bin/.
+    for (const QString& candidate : {dir.filePath(QStringLiteral("tools/") + BuilderName), dir.filePath(BuilderName)}) {
         if (QFileInfo(candidate).isExecutable())
             return QDir::cleanPath(candidate);
     }

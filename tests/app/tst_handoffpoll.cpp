@@ -1,6 +1,7 @@
 #include "dataerror.h"
 #include "fixturedirectory.h"
 #include "handoffpoll.h"
+#include "startup.h"
 #include "testmain.h"
 
 #include <QDir>
@@ -18,7 +19,25 @@ private Q_SLOTS:
     void lineBeingWrittenWaitsForTheNextPoll();
     void onlyARegularFileIsRead_data();
     void onlyARegularFileIsRead();
+    void activationTokenComesWithItsLines();
 };
+
+// The latest second start's token comes with the lines, once.
+void TestHandOffPoll::activationTokenComesWithItsLines()
+{
+    FixtureDirectory dir;
+    HandOffPoll poll(dir.programDirectory());
+    QVERIFY(appendHandOffLine(dir.programDirectory(), QStringLiteral("Ruth+1:2"), scriptedPrompt(),
+                              QStringLiteral("first_TIME100")));
+    QVERIFY(appendHandOffLine(dir.programDirectory(), QStringLiteral("Ruth+2:3"), scriptedPrompt(),
+                              QStringLiteral("second_TIME200")));
+    QCOMPARE(poll.takeLines(), (QStringList{QStringLiteral("Ruth+1:2"), QStringLiteral("Ruth+2:3")}));
+    QCOMPARE(poll.activationToken(), QStringLiteral("second_TIME200"));
+
+    QVERIFY(appendHandOffLine(dir.programDirectory(), QStringLiteral("Gen+1:1"), scriptedPrompt()));
+    QCOMPARE(poll.takeLines(), QStringList{QStringLiteral("Gen+1:1")});
+    QCOMPARE(poll.activationToken(), QString());
+}
 
 void TestHandOffPoll::linesAreTakenOnce()
 {

@@ -1,9 +1,11 @@
 // cmake --install of the build into a temporary prefix: a working program and
 // what a desktop needs to list it, validated where the validators are installed.
 
+#include "installedprogram.h"
 #include "testmain.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -16,7 +18,8 @@ private Q_SLOTS:
     void initTestCase();
     void filesInPlace_data();
     void filesInPlace();
-    void installedProgramRuns();
+    void noPerUserFileIsInstalled();
+    void installedProgramFindsItsData();
     void desktopFilesValidate_data();
     void desktopFilesValidate();
 
@@ -52,15 +55,16 @@ void TestInstall::filesInPlace_data()
 {
     QTest::addColumn<QString>("path");
     for (const char* path :
-         {"lib/vellamor/vellamor", "lib/vellamor/kjvbible.db", "lib/vellamor/Chapters.db", "lib/vellamor/Verses.db",
-          "lib/vellamor/ebd.db", "lib/vellamor/settings.db", "lib/vellamor/mhc/Gen.htm", "lib/vellamor/help/index.htm",
-          "lib/vellamor/jfb/getjfb.htm", "lib/vellamor/MHCW/GETMHCW.HTM", "bin/vellamor-databuilder",
+         {"bin/vellamor", "bin/vellamor-databuilder", "share/vellamor/kjvbible.db", "share/vellamor/Chapters.db",
+          "share/vellamor/Verses.db", "share/vellamor/ebd.db", "share/vellamor/mhc/Gen.htm",
+          "share/vellamor/help/index.htm", "share/vellamor/jfb/getjfb.htm", "share/vellamor/MHCW/GETMHCW.HTM",
           "share/applications/example.vellamor.Vellamor.desktop",
           "share/metainfo/example.vellamor.Vellamor.metainfo.xml",
           "share/icons/hicolor/scalable/apps/example.vellamor.Vellamor.svg",
           "share/icons/hicolor/16x16/apps/example.vellamor.Vellamor.png",
           "share/icons/hicolor/48x48/apps/example.vellamor.Vellamor.png",
-          "share/icons/hicolor/256x256/apps/example.vellamor.Vellamor.png", "share/man/man1/vellamor.1"})
+          "share/icons/hicolor/256x256/apps/example.vellamor.Vellamor.png", "share/man/man1/vellamor.1",
+          "share/man/man1/vellamor-databuilder.1"})
         QTest::newRow(path) << QString::fromLatin1(path);
 }
 
@@ -70,16 +74,28 @@ void TestInstall::filesInPlace()
     QVERIFY2(QFileInfo::exists(installed(path)), qPrintable(path));
 }
 
-// Through the link in bin, so that the program finds its data in lib/vellamor.
-void TestInstall::installedProgramRuns()
+// The build tree's saved windows are the developer's: nothing per-user is installed.
+void TestInstall::noPerUserFileIsInstalled()
 {
-    const QFileInfo link(installed(QStringLiteral("bin/vellamor")));
-    QVERIFY(link.isSymLink());
-    QCOMPARE(link.canonicalFilePath(),
-             QFileInfo(installed(QStringLiteral("lib/vellamor/vellamor"))).canonicalFilePath());
+    QDirIterator files(m_prefix.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString name = QFileInfo(files.next()).fileName();
+        for (const char* perUser : {"settings.db", "param.txt", "~param.txt"})
+            QVERIFY2(name.compare(QLatin1String(perUser), Qt::CaseInsensitive) != 0, qPrintable(files.filePath()));
+    }
+}
+
+// From bin, the program finds its data in share/vellamor and keeps its windows
+// in the user's data directory.
+void TestInstall::installedProgramFindsItsData()
+{
     QString output;
-    QCOMPARE(run(link.filePath(), {QStringLiteral("--version")}, &output), 0);
+    QCOMPARE(run(installed(QStringLiteral("bin/vellamor")), {QStringLiteral("--version")}, &output), 0);
     QCOMPARE(output, QStringLiteral("Vellamor 2.01\n"));
+    const QList<VerseRef> kept =
+        passagesKeptByInstalledProgram(installed(QStringLiteral("bin/vellamor")), QStringLiteral("web|Ruth+1:16"));
+    QVERIFY(kept.contains(VerseRef{QStringLiteral("web"), 8, 1, 16}));
+    QVERIFY(!QFileInfo::exists(installed(QStringLiteral("share/vellamor/settings.db"))));
 }
 
 void TestInstall::desktopFilesValidate_data()

@@ -122,6 +122,7 @@ void TestSingleInstance::helpAndVersionNeedNoDisplay_data()
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("printedStart");
     QTest::newRow("--help") << QStringLiteral("--help") << QStringLiteral("Usage: vellamor [PASSAGE]\n");
+    QTest::newRow("-h") << QStringLiteral("-h") << QStringLiteral("Usage: vellamor [PASSAGE]\n");
     QTest::newRow("--version") << QStringLiteral("--version") << QStringLiteral("Vellamor 2.01\n");
 }
 

@@ -3,6 +3,8 @@
 #include "testmain.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -14,7 +16,23 @@ private Q_SLOTS:
     void oneRunningCopyPerHandOffFile();
     void linkedHandOffFileIsRefused();
     void missingTablesAreNamedWithTheirRemedy();
+    void windowsAreTiedToTheirDesktopEntry();
 };
+
+// Docks and task bars find the entry of a window by its Wayland app id (the
+// desktop file name) or by its X11 window class (Qt's is the application name).
+void TestStartup::windowsAreTiedToTheirDesktopEntry()
+{
+    declareDesktopIdentity();
+    QFile entry(QStringLiteral(DESKTOP_ENTRY));
+    QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QRegularExpressionMatch windowClass =
+        QRegularExpression(QStringLiteral("^StartupWMClass=(.*)$"), QRegularExpression::MultilineOption)
+            .match(QString::fromUtf8(entry.readAll()));
+    QVERIFY(windowClass.hasMatch());
+    QCOMPARE(windowClass.captured(1), QGuiApplication::applicationName());
+    QCOMPARE(QGuiApplication::desktopFileName(), QFileInfo(entry).completeBaseName());
+}
 
 void TestStartup::handOffLinesAreAppended()
 {

@@ -36,6 +36,7 @@ private Q_SLOTS:
     void blankVersionRestoresAsKJV();
     void lockedSettingsReportedOnceAndProgramEnds();
     void handOffOpensEveryPassage();
+    void handOffBringsTheProgramToTheFront();
     void badIntegerDropsTheRestOfTheFile();
     void pollGoesOnWhileAnErrorIsShown();
     void longHandOffFileLetsTheProgramClose();
@@ -206,6 +207,25 @@ void TestTFormMain::handOffOpensEveryPassage()
     tick(child<QTimer>(main.get(), "TimerParameterFile"));
     QCoreApplication::sendPostedEvents(); // where a reader would open
     QCOMPARE(readers(*main).size(), 3);
+}
+
+// Handed over while the program is minimised and another window is in front:
+// the main window comes back, active, with the new reader as its active child.
+void TestTFormMain::handOffBringsTheProgramToTheFront()
+{
+    auto main = startMain();
+    main->showMinimized();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &other);
+    writeHandOff("kjv|John+3:16\r\n");
+    tick(child<QTimer>(main.get(), "TimerParameterFile"));
+    QTRY_COMPARE(QApplication::activeWindow(), main.get());
+    QVERIFY(!main->isMinimized());
+    const auto* area = child<QMdiArea>(main.get(), "MDIArea");
+    QTRY_VERIFY(area->activeSubWindow());
+    QCOMPARE(area->activeSubWindow()->widget()->windowTitle(), QStringLiteral("Passage: John 3:16 kjv"));
 }
 
 void TestTFormMain::badIntegerDropsTheRestOfTheFile()

@@ -17,6 +17,8 @@ private Q_SLOTS:
     void userFilesBesideReadOnlyProgram_data();
     void userFilesBesideReadOnlyProgram();
     void versionsFromBothPlaces();
+    void locate_data();
+    void locate();
 
 private:
     static ProgramDirectory withUserFiles(const FixtureDirectory& program, const FixtureDirectory& user)
@@ -139,6 +141,48 @@ void TestProgramDirectory::versionsFromBothPlaces()
              (QStringList{QStringLiteral("kjv"), QStringLiteral("ngu"), QStringLiteral("web")}));
     QCOMPARE(installedVersions(program.programDirectory()),
              (QStringList{QStringLiteral("kjv"), QStringLiteral("web")}));
+}
+
+// A layout of bin/ and share/vellamor/ in a folder of the test's own, each
+// listed file written; the program directory is bin/.
+void TestProgramDirectory::locate_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("found");
+    QTest::addColumn<bool>("installed");
+
+    QTest::newRow("data beside the program: a build tree or a copy")
+        << QStringList{QStringLiteral("bin/Chapters.db"), QStringLiteral("share/vellamor/Chapters.db")}
+        << QStringLiteral("bin") << false;
+    QTest::newRow("the file name in other letter case")
+        << QStringList{QStringLiteral("bin/CHAPTERS.DB")} << QStringLiteral("bin") << false;
+    QTest::newRow("installed: data under share")
+        << QStringList{QStringLiteral("bin/vellamor"), QStringLiteral("share/vellamor/Chapters.db")}
+        << QStringLiteral("share/vellamor") << true;
+    QTest::newRow("installed with its tables missing: named under share")
+        << QStringList{QStringLiteral("bin/vellamor"), QStringLiteral("share/vellamor/help/index.htm")}
+        << QStringLiteral("share/vellamor") << true;
+    QTest::newRow("no data anywhere: named beside the program")
+        << QStringList{QStringLiteral("bin/vellamor")} << QStringLiteral("bin") << false;
+}
+
+void TestProgramDirectory::locate()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, found);
+    QFETCH(bool, installed);
+
+    FixtureDirectory tree;
+    for (const QString& file : files)
+        tree.writeFile(file);
+    const ProgramDirectory located = ProgramDirectory::locate(tree.filePath(QStringLiteral("bin")),
+                                                              tree.filePath(QStringLiteral("bin/../share/vellamor")));
+    QCOMPARE(located.path(), tree.filePath(found));
+    QCOMPARE(located.isInstalled(), installed);
+    // An installed data directory belongs to the package: the program's own files
+    // go to the user's data directory even where the folder is writable.
+    const QString writable = located.writableFiles().path();
+    QCOMPARE(writable == located.path(), !installed);
 }
 
 VELLAMOR_TEST_MAIN(TestProgramDirectory)

@@ -29,17 +29,21 @@ void TestKeywordSearch::caseForms_data()
     QTest::addColumn<QStringList>("forms");
 
     QTest::newRow("word") << QStringLiteral("lORd")
-                          << QStringList{QStringLiteral("LORD"), QStringLiteral("lord"), QStringLiteral("Lord")};
+                          << QStringList{QStringLiteral("LORD"), QStringLiteral("lord"), QStringLiteral("Lord"),
+                                         QStringLiteral("lORd")};
     QTest::newRow("one letter") << QStringLiteral("a")
-                                << QStringList{QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("A")};
+                                << QStringList{QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("A"),
+                                               QStringLiteral("a")};
     QTest::newRow("blanks kept") << QStringLiteral(" in ")
-                                 << QStringList{QStringLiteral(" IN "), QStringLiteral(" in "), QStringLiteral(" in ")};
+                                 << QStringList{QStringLiteral(" IN "), QStringLiteral(" in "), QStringLiteral(" in "),
+                                                QStringLiteral(" in ")};
     QTest::newRow("accents unchanged") << QStringLiteral("\u00e9l\u00c9")
                                        << QStringList{QStringLiteral("\u00e9L\u00c9"), QStringLiteral("\u00e9l\u00c9"),
-                                                      QStringLiteral("\u00e9l\u00c9")};
-    QTest::newRow("phrase") << QStringLiteral("my God")
-                            << QStringList{QStringLiteral("MY GOD"), QStringLiteral("my god"),
-                                           QStringLiteral("My god")};
+                                                      QStringLiteral("\u00e9l\u00c9"), QStringLiteral("\u00e9l\u00c9")};
+    QTest::newRow("phrase with a capital inside, kept as typed")
+        << QStringLiteral("the LORD")
+        << QStringList{QStringLiteral("THE LORD"), QStringLiteral("the lord"), QStringLiteral("The lord"),
+                       QStringLiteral("the LORD")};
 }
 
 void TestKeywordSearch::caseForms()
@@ -83,6 +87,8 @@ void TestKeywordSearch::statementFindsVerses_data()
     QTest::newRow("any: either keyword") << QStringList{QStringLiteral("bridegroom's"), QStringLiteral("loved")}
                                          << false << QStringList{QStringLiteral("3:16"), QStringLiteral("3:29")};
     QTest::newRow("a quote is only a character") << QStringList{QStringLiteral("' or 1=1 --")} << true << QStringList{};
+    QTest::newRow("a phrase as it stands in the verse")
+        << QStringList{QStringLiteral("For God so loved the world")} << true << QStringList{QStringLiteral("3:16")};
     QTest::newRow("unused keywords left out of an any search")
         << QStringList{QString(), QStringLiteral(" "), QStringLiteral("loved")} << false
         << QStringList{QStringLiteral("3:16")};

@@ -14,6 +14,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 
 #include <memory>
@@ -48,6 +50,8 @@ private Q_SLOTS:
     void enterSearchesFromEveryControl();
     void twoWindowsSearchIndependently();
     void textColumnTakesTheRest();
+    void chapterAndVerseShowThreeDigits_data();
+    void chapterAndVerseShowThreeDigits();
     void missingTableIsReported();
 
 private:
@@ -160,6 +164,10 @@ void TestTFormSearch::search_data()
     QTest::newRow("underscore stands for one character")
         << QStringList{QStringLiteral("l_ved")} << QStringLiteral("all") << 1;
     QTest::newRow("two blanks are a keyword") << QStringList{QStringLiteral("  ")} << QStringLiteral("all") << 0;
+    QTest::newRow("a phrase as typed") << QStringList{QStringLiteral("For God so loved")} << QStringLiteral("all") << 1;
+    // Cut anywhere before its end, it would find every verse.
+    QTest::newRow("a keyword of 40,000 characters, its end included")
+        << QStringList{QString(39995, QLatin1Char('%')) + QStringLiteral("loved")} << QStringLiteral("all") << 1;
 }
 
 void TestTFormSearch::search()
@@ -302,15 +310,56 @@ void TestTFormSearch::twoWindowsSearchIndependently()
 
 void TestTFormSearch::textColumnTakesTheRest()
 {
-    // The other columns are 45 (or what "Version" needs) + 90 + 25 + 25 pixels wide.
+    // The other columns are 45 (or what "Version" needs) + 90 + 25 + 25 pixels wide
+    // (or what three digits need).
     TFormSearch* search = openSearch();
     auto* grid = child<QTableView>(search, "StringGridResults");
-    const int others = grid->columnWidth(0) + 90 + 25 + 25;
+    const int others = grid->columnWidth(0) + 90 + grid->columnWidth(2) + grid->columnWidth(3);
     QCOMPARE(grid->columnWidth(4), child<QWidget>(search, "Panel2")->width() - others - 25);
     auto* window = qobject_cast<QMdiSubWindow*>(search->parentWidget());
     window->resize(window->width() + 580 - child<QWidget>(search, "Panel2")->width(), window->height());
     QTRY_COMPARE(child<QWidget>(search, "Panel2")->width(), 580);
-    QCOMPARE(grid->columnWidth(4), 580 - others - 25); // 370 where "Version" fits 45 pixels
+    QCOMPARE(grid->columnWidth(4), 580 - others - 25); // 370 where "Version" and the numbers fit
+}
+
+void TestTFormSearch::chapterAndVerseShowThreeDigits_data()
+{
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<bool>("standardSizesFit");
+
+    QTest::newRow("small font: 25 pixels, rows 16") << 6 << true;
+    QTest::newRow("the test's font") << QApplication::font().pointSize() << false;
+    QTest::newRow("large font: wider and taller") << 20 << false;
+}
+
+// Psalm 119:176 shows "119" and "176" whole, not cut off with "...", in any font.
+void TestTFormSearch::chapterAndVerseShowThreeDigits()
+{
+    QFETCH(int, pointSize);
+    QFETCH(bool, standardSizesFit);
+
+    QFont font = m_area->font(); // a window takes the font of the area it is in
+    font.setPointSize(pointSize);
+    m_area->setFont(font);
+    auto* grid = child<QTableView>(openSearch(), "StringGridResults");
+    for (const int column : {2, 3}) {
+        QStyleOptionViewItem cell;
+        cell.initFrom(grid);
+        cell.font = grid->font();
+        cell.features = QStyleOptionViewItem::HasDisplay;
+        cell.text = QStringLiteral("176");
+        cell.rect = QRect(0, 0, grid->columnWidth(column), grid->rowHeight(0));
+        // Qt draws the text inside a margin on either side of its rectangle.
+        const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+        const QRect text = grid->style()->subElementRect(QStyle::SE_ItemViewItemText, &cell, grid);
+        QVERIFY2(grid->fontMetrics().horizontalAdvance(cell.text) <= text.width() - 2 * margin,
+                 qPrintable(QString::number(grid->columnWidth(column))));
+        if (standardSizesFit)
+            QCOMPARE(grid->columnWidth(column), 25);
+    }
+    QVERIFY(grid->rowHeight(0) >= grid->fontMetrics().height());
+    if (standardSizesFit)
+        QCOMPARE(grid->rowHeight(0), 16);
 }
 
 void TestTFormSearch::missingTableIsReported()

@@ -86,7 +86,7 @@ void TestVerseText::sameVersesAsTheStatement_data()
         {QStringLiteral("jesus"), QStringLiteral("moses"), QStringLiteral("abraham"), QStringLiteral("ruth"),
          QStringLiteral("zion")},
         false);
-    add("mixed case matches only its three forms", "built", "kjv", {QStringLiteral("lOrD")});
+    add("mixed case matches only its forms", "built", "kjv", {QStringLiteral("lOrD")});
     add("a quote", "built", "kjv", {QStringLiteral("Lord's")});
     add("percent: any run", "built", "kjv", {QStringLiteral("lo%ve")});
     add("underscore: any one character", "built", "kjv", {QStringLiteral("l_ve")});
@@ -97,6 +97,16 @@ void TestVerseText::sameVersesAsTheStatement_data()
     add("accented letters", "built", "rv1909", {QStringLiteral("él")});
     add("accented letters keep their case", "built", "rv1909", {QStringLiteral("JESúS")});
     add("underscore over an accented letter", "built", "rv1909", {QStringLiteral("m_s")});
+    for (const char* version : {"kjv", "web", "rv1909"}) {
+        const auto addPhrase = [version](const char* what, const QString& phrase) {
+            QTest::addRow("%s: %s", version, what)
+                << QStringLiteral("built") << QString::fromLatin1(version) << QStringList{phrase} << true;
+        };
+        addPhrase("a phrase as typed", QStringLiteral("For God so loved the world"));
+        addPhrase("capitals inside a phrase", QStringLiteral("the LORD"));
+        addPhrase("capitals inside a pattern", QStringLiteral("the LORD_s"));
+        addPhrase("a capital inside a phrase", QStringLiteral("de Dios"));
+    }
 }
 
 void TestVerseText::sameVersesAsTheStatement()

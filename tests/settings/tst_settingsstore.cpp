@@ -191,6 +191,8 @@ void TestSettingsStore::systemColourIsSavedBackAsItself()
     QCOMPARE(raw()->value(QStringLiteral("PanelSample_Color")).toString(), QStringLiteral("15202559"));
 }
 
+// A store that was not read is not overwritten with defaults at the end of the
+// run; what the user chose in the run is still kept.
 void TestSettingsStore::negativeFormVersionStopsTheRestore()
 {
     raw()->setValue(QStringLiteral("FormVersion"), QStringLiteral("-1"));
@@ -201,10 +203,24 @@ void TestSettingsStore::negativeFormVersionStopsTheRestore()
     KeptSettings kept;
     restoreKeptWindow(window, speedBar, kept);
     QCOMPARE(kept.viewer, QStringLiteral("iexplore.exe"));
+    saveKeptWindow(window, speedBar, kept);
+    QCOMPARE(raw()->value(QStringLiteral("edithtmlviewer_Text")).toString(), QStringLiteral("/usr/bin/firefox"));
+    QCOMPARE(raw()->value(QStringLiteral("FormVersion")).toString(), QStringLiteral("-1"));
+    QVERIFY(!raw()->contains(QStringLiteral("PanelSampleBook_FontSize")));
+
+    kept.viewer = QStringLiteral("/usr/bin/chromium");
+    kept.worthSaving = true; // as the options dialog's OK sets it
+    saveKeptWindow(window, speedBar, kept);
+    QCOMPARE(raw()->value(QStringLiteral("edithtmlviewer_Text")).toString(), QStringLiteral("/usr/bin/chromium"));
 
     raw()->setValue(QStringLiteral("FormVersion"), QStringLiteral("0"));
-    restoreKeptWindow(window, speedBar, kept);
-    QCOMPARE(kept.viewer, QStringLiteral("/usr/bin/firefox"));
+    raw()->setValue(QStringLiteral("edithtmlviewer_Text"), QStringLiteral("/usr/bin/firefox"));
+    KeptSettings restored;
+    restoreKeptWindow(window, speedBar, restored);
+    QCOMPARE(restored.viewer, QStringLiteral("/usr/bin/firefox"));
+    restored.viewer = QStringLiteral("/usr/bin/epiphany");
+    saveKeptWindow(window, speedBar, restored);
+    QCOMPARE(raw()->value(QStringLiteral("edithtmlviewer_Text")).toString(), QStringLiteral("/usr/bin/epiphany"));
 }
 
 void TestSettingsStore::placementFittedOnScreen_data()

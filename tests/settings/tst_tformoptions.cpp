@@ -59,6 +59,7 @@ private Q_SLOTS:
     void okHandsTheValuesOver();
     void cancelAndRestoreLeaveTheMainWindowAlone();
     void colourOutsideTheSixteenIsKept();
+    void everyShowingStartsWithOkAtTheStandardSize();
 };
 
 void TestTFormOptions::loadsTheMainWindowsValues()
@@ -159,6 +160,35 @@ void TestTFormOptions::colourOutsideTheSixteenIsKept()
     QCOMPARE(child<ColorComboBox>(&options, "ColorComboBoxBackground")->color(), QColor(0xff, 0xf8, 0xe7));
     click(options, "ButtonOK");
     QCOMPARE(host.style.PanelSample, QColor(0xff, 0xf8, 0xe7));
+}
+
+// The dialog lives on between showings: what one showing leaves (the focus on
+// Cancel, a larger preview) must not carry into the next.
+void TestTFormOptions::everyShowingStartsWithOkAtTheStandardSize()
+{
+    OptionsBench host;
+    TFormOptions options(host.context);
+    host.watch(options);
+    const QSize standard = QSize(349, 417).expandedTo(options.minimumSizeHint()); // where the fonts allow
+    const auto showOptions = [&options] {
+        options.FormActivate();
+        options.show();
+        QVERIFY(QTest::qWaitForWindowActive(&options));
+    };
+    showOptions();
+    QCOMPARE(options.size(), standard);
+    child<QSpinBox>(&options, "SpinEditFontSizeBook")->setValue(72);
+    child<QSpinBox>(&options, "SpinEditFontSizetext")->setValue(48);
+    QCOMPARE(options.size(), standard);
+    QTest::mouseClick(child<QPushButton>(&options, "ButtonCancel"), Qt::LeftButton); // takes the focus
+    QVERIFY(!options.isVisible());
+
+    showOptions();
+    QCOMPARE(options.size(), standard);
+    QVERIFY(child<QPushButton>(&options, "ButtonOK")->isDefault());
+    QVERIFY(!child<QPushButton>(&options, "ButtonCancel")->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(host.applied, 1);
 }
 
 VELLAMOR_TEST_MAIN(TestTFormOptions)

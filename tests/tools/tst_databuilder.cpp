@@ -8,8 +8,8 @@
 #include "testmain.h"
 
 #include <QDir>
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -25,6 +25,8 @@ private Q_SLOTS:
     void verseText();
     void plainTextInEveryVerse_data();
     void plainTextInEveryVerse();
+    void divineNameInAddedWordsKeepsItsCapitals_data();
+    void divineNameInAddedWordsKeepsItsCapitals();
     void bookNamesAsUsersWriteThem_data();
     void bookNamesAsUsersWriteThem();
     void everyChapterHasItsCommentaryAnchor();
@@ -186,6 +188,11 @@ void TestDataBuilder::plainTextInEveryVerse_data()
                         "\"Scripture Text\" like '% .%' or \"Scripture Text\" like '% ?%' or "
                         "\"Scripture Text\" like '% !%'")},
         {"longer than any real verse", QStringLiteral("like '%' and length(\"Scripture Text\") > 1000")},
+        // The labels of who speaks in the Song of Solomon, as the World English Bible marks them.
+        {"a speaker's label run into the text",
+         QStringLiteral("like '%' and \"Book\" = 22 and (\"Scripture Text\" like 'Beloved %' or \"Scripture "
+                        "Text\" like 'Lover %' or \"Scripture Text\" like 'Friends %' or \"Scripture Text\" like "
+                        "'Brothers %' or \"Scripture Text\" like '%. Friends Eat%')")},
     };
     for (const QString& version : {QStringLiteral("kjv"), QStringLiteral("web"), QStringLiteral("rv1909")}) {
         for (const auto& [fault, condition] : faults)
@@ -201,6 +208,29 @@ void TestDataBuilder::plainTextInEveryVerse()
         count(
             QStringLiteral("select count(*) as n from %1bible.db where \"Scripture Text\" %2").arg(version, condition)),
         0);
+}
+
+// Only the King James module marks the divine name; in these verses its text
+// has small letters, inside words the translators added.
+void TestDataBuilder::divineNameInAddedWordsKeepsItsCapitals_data()
+{
+    QTest::addColumn<int>("book");
+    QTest::addColumn<int>("chapter");
+    QTest::addColumn<int>("verse");
+
+    const int verses[][3] = {{4, 23, 15},  {5, 16, 10},  {5, 33, 12}, {9, 3, 17},  {9, 16, 7},
+                             {11, 13, 22}, {12, 23, 19}, {14, 3, 1},  {14, 17, 4}, {14, 18, 21}};
+    for (const auto& [book, chapter, verse] : verses)
+        QTest::addRow("%d %d:%d", book, chapter, verse) << book << chapter << verse;
+}
+
+void TestDataBuilder::divineNameInAddedWordsKeepsItsCapitals()
+{
+    QFETCH(int, book);
+    QFETCH(int, chapter);
+    QFETCH(int, verse);
+    const QString text = TestDataBuilder::verse(QStringLiteral("kjv"), book, chapter, verse);
+    QVERIFY2(text.contains(QLatin1String("LORD")) && !text.contains(QLatin1String("Lord")), qPrintable(text));
 }
 
 void TestDataBuilder::bookNamesAsUsersWriteThem_data()
@@ -378,10 +408,10 @@ void TestDataBuilder::killedBuilderLeavesWholeFiles_data()
     QTest::addColumn<QStringList>("command");
     QTest::newRow("a version's table") << QStringList{QStringLiteral("version"), QStringLiteral("kjv"),
                                                       QStringLiteral("engKJV2006eb")};
-    QTest::newRow("the dictionary's table and pages") << QStringList{QStringLiteral("dictionary"),
-                                                                     QStringLiteral("Nave")};
-    QTest::newRow("a commentary's pages") << QStringList{QStringLiteral("commentary"), QStringLiteral("jfb"),
-                                                         QStringLiteral("MHCC")};
+    QTest::newRow("the dictionary's table and pages")
+        << QStringList{QStringLiteral("dictionary"), QStringLiteral("Nave")};
+    QTest::newRow("a commentary's pages")
+        << QStringList{QStringLiteral("commentary"), QStringLiteral("jfb"), QStringLiteral("MHCC")};
 }
 
 // What a builder killed half-way may never leave: a table that does not read
@@ -394,7 +424,8 @@ QStringList TestDataBuilder::wholenessProblems(const QString& command, const QDi
             problems << QStringLiteral("jfb/ is missing or incomplete");
         return problems;
     }
-    const QString table = command == QLatin1String("version") ? QStringLiteral("kjvbible.db") : QStringLiteral("ebd.db");
+    const QString table =
+        command == QLatin1String("version") ? QStringLiteral("kjvbible.db") : QStringLiteral("ebd.db");
     Query query{ProgramDirectory(dir.path())};
     query.sql() << QStringLiteral("select * from %1").arg(table);
     try {
@@ -435,8 +466,8 @@ void TestDataBuilder::killedBuilderLeavesWholeFiles()
     }
     // A run that ends takes away what the killed ones left half-made.
     QCOMPARE(runBuilder(command + QStringList{dir.path()}), 0);
-    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.part"), QStringLiteral("*.old")},
-                                        QDir::AllEntries | QDir::Hidden),
+    QCOMPARE(QDir(dir.path())
+                 .entryList({QStringLiteral("*.part"), QStringLiteral("*.old")}, QDir::AllEntries | QDir::Hidden),
              QStringList{});
 }
 

@@ -43,6 +43,22 @@ void TestTextCleanup::verseWords_data()
     QTest::newRow("USFM marker left in the text")
         << QStringLiteral("by my name \\nd <w lemma=\"strong:H3068\">JEHOVAH</w></divineName> was I")
         << QStringLiteral("by my name JEHOVAH was I");
+    QTest::newRow("a divine name in added words keeps its capitals")
+        << QStringLiteral("meet <transChange type=\"added\">the <seg type=\"x-nested\"><divineName>Lord</divineName>"
+                          "</seg></transChange> <w>yonder</w>.")
+        << QStringLiteral("meet the LORD yonder.");
+    QTest::newRow("a divine name's possessive keeps its case")
+        << QStringLiteral("the <divineName><w lemma=\"strong:H3068\">LORD\u2019s</w></divineName> &amp; "
+                          "<divineName>Lord's</divineName> house")
+        << QStringLiteral("the LORD's & LORD's house");
+    QTest::newRow("a speaker's label is not verse text")
+        << QStringLiteral(
+               "<speaker>Beloved</speaker> <lg sID=\"g1\"/> <l level=\"1\" sID=\"g2\"/>Let <w>him</w> kiss me")
+        << QStringLiteral("Let him kiss me");
+    QTest::newRow("a speaker's label within the verse")
+        << QStringLiteral("<w>milk</w>.<l eID=\"g3\"/> <lg eID=\"g4\"/> <speaker>Friends</speaker> <lg sID=\"g5\"/>"
+                          "<w>Eat</w>, friends!")
+        << QStringLiteral("milk. Eat, friends!");
     QTest::newRow("back matter after the chapter's end")
         << QStringLiteral("saints. Amen. <chapter eID=\"Rev.22\"/><div eID=\"g1\" type=\"x-p\"/> "
                           "<div type=\"glossary\"/> Abaddon is Hebrew for destruction.")

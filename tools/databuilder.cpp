@@ -150,6 +150,7 @@ void DataBuilder::writeVersion(const QString& code, const QString& module)
     const QString fileName = code + QStringLiteral("bible.db");
     TableFile table(m_dir.filePath(fileName),
                     QStringLiteral("Book INTEGER, Chapter INTEGER, Verse INTEGER, \"Scripture Text\" TEXT"));
+    // A verse the version leaves out is empty text, not NULL: it is a verse still.
     const QHash<VerseKey, QString> texts = placedTexts(module);
     if (texts.isEmpty())
         throw BuildError(QStringLiteral("The SWORD module %1 has no verse that can be read.").arg(module));
@@ -157,7 +158,7 @@ void DataBuilder::writeVersion(const QString& code, const QString& module)
     for (int book = 1; book <= BookCount; ++book) {
         for (int chapter = 1, chapters = m_library.chapterCount(book); chapter <= chapters; ++chapter) {
             for (int verse = 1, verses = m_library.verseCount(book, chapter); verse <= verses; ++verse, ++written)
-                table.append({book, chapter, verse, texts.value({book, chapter, verse})});
+                table.append({book, chapter, verse, texts.value({book, chapter, verse}, QStringLiteral(""))});
         }
     }
     table.execute(QStringLiteral("CREATE UNIQUE INDEX \"IDX_%1\" ON \"%1\" (Book, Chapter, Verse)"));

@@ -2,6 +2,7 @@
 // verse lands on its King James place, and what has none is told of.
 
 #include "programdirectory.h"
+#include "query.h"
 #include "swordfixture.h"
 #include "table.h"
 #include "testmain.h"
@@ -18,6 +19,7 @@ private Q_SLOTS:
     void placedOnKingJames();
     void unplacedVersesAreTold();
     void unreadableModuleIsNamed();
+    void leftOutVersesAreEmptyText();
 
 private:
     static QString runBuilder(const QStringList& arguments, int* exitCode = nullptr);
@@ -147,6 +149,15 @@ void TestVersification::unreadableModuleIsNamed()
     QCOMPARE(exitCode, 1);
     QVERIFY2(output.contains(QLatin1String("Unreadable")), qPrintable(output));
     QVERIFY(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// A search for any text finds every verse: none is NULL.
+void TestVersification::leftOutVersesAreEmptyText()
+{
+    Query query{ProgramDirectory(m_program.path())};
+    query.sql() << QStringLiteral("select count(*) as n from testvulgbible.db where \"Scripture Text\" is null");
+    query.open();
+    QCOMPARE(query.field(QStringLiteral("n")).asInteger(), 0);
 }
 
 VELLAMOR_TEST_MAIN(TestVersification)

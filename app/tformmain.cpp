@@ -17,11 +17,13 @@
 #include "tformoptions.h"
 #include "tformsearch.h"
 #include "versions.h"
+#include "tformversions.h"
 #include "windowactivation.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileSystemWatcher>
@@ -166,6 +168,7 @@ void TFormMain::createMenus()
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     addCommand(tools, QStringLiteral("Options1"), QStringLiteral("&Options"), &TFormMain::Options1Click);
+    addCommand(tools, QStringLiteral("Versions1"), QStringLiteral("&Versions..."), &TFormMain::Versions1Click);
 
     QMenu* bookmarks = menuBar()->addMenu(QStringLiteral("&Bookmarks"));
     QAction* add = addCommand(bookmarks, QStringLiteral("AddBookmark1"), QStringLiteral("&Add Bookmark..."),
@@ -448,6 +451,30 @@ void TFormMain::applyOptions(const DisplayStyle& style, const QString& viewer)
     m_context.settings().style = style;
     m_context.settings().viewer = viewer;
     m_context.settings().worthSaving = true;
+    SaveandCloseBooks();
+    TimerStartup->start();
+}
+
+void TFormMain::Versions1Click()
+{
+    TFormVersions versions(m_context.directory(),
+                           TFormVersions::dataBuilderBeside(QCoreApplication::applicationDirPath()), m_context.prompt(),
+                           this);
+    bool changed = false;
+    connect(&versions, &TFormVersions::versionsChanged, this, [&changed] { changed = true; });
+    m_context.prompt().runDialog(versions);
+    if (changed)
+        refreshVersionLists();
+}
+
+// Readers come back with the new list, as after a change of options; one showing
+// a version that went shows the first there is. Search windows keep their words.
+void TFormMain::refreshVersionLists()
+{
+    for (QMdiSubWindow* window : m_mdiArea->subWindowList()) {
+        if (auto* search = windowOf<TFormSearch>(window))
+            search->refreshVersions();
+    }
     SaveandCloseBooks();
     TimerStartup->start();
 }

@@ -80,6 +80,8 @@ private:
     void SelectAll1Click();
     void Find1Click();
     void Options1Click();
+    void Versions1Click();
+    void refreshVersionLists();
     void EastonsBibleDictionary1Click();
     void AbouttheKingJamesVersion1Click();
     void MathewHenrysConciseCommentary1Click();

@@ -18,6 +18,20 @@ QString entryIgnoringCase(const QDir& dir, const QString& name)
     return name;
 }
 
+// The path of a relative name under a directory, as resolve() describes it.
+QString resolveUnder(const QString& directory, const QString& relativeName)
+{
+    QString current = directory;
+    const QStringList parts =
+        QString(relativeName).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        const QDir dir(current);
+        const QString name = dir.exists(part) ? part : entryIgnoringCase(dir, part);
+        current = dir.filePath(name);
+    }
+    return QDir::cleanPath(current);
+}
+
 } // namespace
 
 ProgramDirectory ProgramDirectory::ofApplication()
@@ -40,23 +54,34 @@ ProgramDirectory::ProgramDirectory(const QString& path)
     : m_path(QDir::cleanPath(QDir(path).absolutePath()))
 {}
 
+ProgramDirectory::ProgramDirectory(const QString& path, const QString& writablePath)
+    : m_path(QDir::cleanPath(QDir(path).absolutePath()))
+    , m_writablePath(QDir::cleanPath(QDir(writablePath).absolutePath()))
+{}
+
 QString ProgramDirectory::resolve(const QString& relativeName) const
 {
-    QString current = m_path;
-    const QStringList parts =
-        QString(relativeName).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    for (const QString& part : parts) {
-        const QDir dir(current);
-        const QString name = dir.exists(part) ? part : entryIgnoringCase(dir, part);
-        current = dir.filePath(name);
-    }
-    return QDir::cleanPath(current);
+    const QString here = resolveUnder(m_path, relativeName);
+    if (QFileInfo::exists(here))
+        return here;
+    const QString writable = writablePath();
+    if (writable == m_path)
+        return here;
+    const QString there = resolveUnder(writable, relativeName);
+    return QFileInfo::exists(there) ? there : here;
+}
+
+QString ProgramDirectory::writablePath() const
+{
+    if (!m_writablePath.isEmpty())
+        return m_writablePath;
+    const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return writableLocation(m_path, !m_installed && QFileInfo(m_path).isWritable(), userData);
 }
 
 ProgramDirectory ProgramDirectory::writableFiles() const
 {
-    const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    const QString chosen = writableLocation(m_path, !m_installed && QFileInfo(m_path).isWritable(), userData);
+    const QString chosen = writablePath();
     if (chosen != m_path)
         makePrivateDirectory(chosen);
     return ProgramDirectory(chosen);

@@ -17,6 +17,9 @@ public:
     static ProgramDirectory locate(const QString& programDirectory, const QString& installedDataDirectory);
 
     explicit ProgramDirectory(const QString& path);
+    // With the directory of the program's own files given, as a test gives it,
+    // in place of the one chosen as writableFiles() says.
+    ProgramDirectory(const QString& path, const QString& writablePath);
 
     // The data directory of an installed program: it belongs to the package, so
     // the program never writes in it, even where it could.
@@ -27,6 +30,8 @@ public:
     // The absolute path of a relative name. Each part is taken as it stands when it
     // exists, otherwise from an entry that differs only in letter case; a part that
     // matches nothing is kept as given, so the result names where the file would be.
+    // A name found only in the writable files directory (a version the user added
+    // to a read-only installation) resolves there.
     QString resolve(const QString& relativeName) const;
 
     bool exists(const QString& relativeName) const;
@@ -37,6 +42,8 @@ public:
     // installed read-only, the user's data directory, made when missing and
     // kept private.
     ProgramDirectory writableFiles() const;
+    // Its path, the directory not made.
+    QString writablePath() const;
 
     // The choice: the program directory when writable, else the user's data
     // directory, else (no user directory to be had) the program directory still.
@@ -45,6 +52,7 @@ public:
 
 private:
     QString m_path;
+    QString m_writablePath; // empty: chosen when asked
     bool m_installed = false;
 };
 

@@ -14,12 +14,19 @@ const QString BibleSuffix = QStringLiteral("bible.db");
 
 QStringList installedVersions(const ProgramDirectory& directory)
 {
-    const QStringList files = QDir(directory.path())
-                                  .entryList({QLatin1Char('*') + BibleSuffix},
-                                             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QStringList paths{directory.path()};
+    if (directory.writablePath() != directory.path())
+        paths << directory.writablePath();
     QStringList codes;
-    for (const QString& file : files)
-        codes << file.left(file.size() - BibleSuffix.size());
+    for (const QString& path : paths) {
+        const QStringList files = QDir(path).entryList(
+            {QLatin1Char('*') + BibleSuffix}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QString& file : files) {
+            const QString code = file.left(file.size() - BibleSuffix.size());
+            if (!codes.contains(code, Qt::CaseInsensitive))
+                codes << code;
+        }
+    }
     std::sort(codes.begin(), codes.end(),
               [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     return codes;

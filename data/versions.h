@@ -4,9 +4,10 @@
 
 #include <QStringList>
 
-// The codes of the versions installed in the program directory: every entry named
-// "*bible.db" in any letter case, hidden ones included, less those 8 characters,
-// sorted alphabetically without regard to case.
+// The codes of the versions installed in the program directory and added to its
+// writable files directory: every entry named "*bible.db" in any letter case,
+// hidden ones included, less those 8 characters, each code once whatever its
+// case, sorted alphabetically without regard to case.
 QStringList installedVersions(const ProgramDirectory& directory);
 
 // The table file of a version.

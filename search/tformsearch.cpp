@@ -170,10 +170,21 @@ void TFormSearch::FormCreate(const QString& version)
         StringGridResults->setColumnWidthFor(number, FixedColumnWidths[number], QStringLiteral("888"));
 
     Panel2Resize();
-    ComboBoxVersion->addItems(installedVersions(m_context.directory()));
-    const int match = int(ComboBoxVersion->findText(version, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    ComboBoxVersion->setCurrentIndex(std::max(0, match));
+    listVersions(version);
     ComboBoxconjunction->setCurrentIndex(0);
+}
+
+void TFormSearch::refreshVersions()
+{
+    listVersions(ComboBoxVersion->currentText());
+}
+
+void TFormSearch::listVersions(const QString& chosen)
+{
+    ComboBoxVersion->clear();
+    ComboBoxVersion->addItems(installedVersions(m_context.directory()));
+    const int match = int(ComboBoxVersion->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    ComboBoxVersion->setCurrentIndex(std::max(0, match));
     QTimer::singleShot(0, this, &TFormSearch::readVersionAhead);
 }
 

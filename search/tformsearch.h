@@ -26,6 +26,9 @@ public:
     // The outer size a new search window takes.
     static QSize frameSize() { return {588, 348}; }
 
+    // Lists the versions there are now, keeping the chosen one where it remains.
+    void refreshVersions();
+
 Q_SIGNALS:
     // A result was double-clicked: a reader window is wanted at it.
     void openRequested(const VerseRef& passage);
@@ -39,6 +42,7 @@ private:
     void createGrid();
     void showStatus(const QString& text);
     void FormCreate(const QString& version);
+    void listVersions(const QString& chosen);
     void BtnSearchClick();
     void StringGridResultsSelectCell(int row);
     void StringGridResultsDblClick();

@@ -6,6 +6,7 @@
 #include "query.h"
 #include "versions.h"
 
+#include <QFileInfo>
 #include <QMap>
 
 #include <algorithm>
@@ -34,7 +35,9 @@ Cache& cache()
 
 std::shared_ptr<const VerseText> VerseText::of(const ProgramDirectory& directory, const QString& version)
 {
-    const QPair<QString, QString> key{directory.path(), version};
+    // A version added again under its code is a new file: its words, not the old ones.
+    const QString file = directory.resolve(versionTableName(version));
+    const QPair<QString, QString> key{file, QFileInfo(file).lastModified().toString(Qt::ISODateWithMs)};
     std::shared_ptr<const VerseText>& text = cache()[key];
     if (!text) {
         std::shared_ptr<VerseText> read(new VerseText);

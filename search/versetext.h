@@ -24,7 +24,7 @@ public:
     };
 
     // The version's verses in book, chapter and verse order, read the first time
-    // they are asked for in this run. Only the verses of books that the chapter
+    // they are asked for in this run, and again once its file has changed. Only the verses of books that the chapter
     // table names are kept. Raises DataError as the tables do.
     static std::shared_ptr<const VerseText> of(const ProgramDirectory& directory, const QString& version);
 

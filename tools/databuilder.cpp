@@ -153,17 +153,58 @@ void DataBuilder::writeVersion(const QString& code, const QString& module)
     const QString fileName = code + QStringLiteral("bible.db");
     TableFile table(m_dir.filePath(fileName),
                     QStringLiteral("Book INTEGER, Chapter INTEGER, Verse INTEGER, \"Scripture Text\" TEXT"));
+    // A verse the version leaves out is empty text, not NULL: it is a verse still.
+    const QHash<VerseKey, QString> texts = placedTexts(module);
+    if (texts.isEmpty())
+        throw BuildError(QStringLiteral("The SWORD module %1 has no verse that can be read.").arg(module));
     int written = 0;
     for (int book = 1; book <= BookCount; ++book) {
         for (int chapter = 1, chapters = m_library.chapterCount(book); chapter <= chapters; ++chapter) {
             for (int verse = 1, verses = m_library.verseCount(book, chapter); verse <= verses; ++verse, ++written)
-                table.append({book, chapter, verse, m_library.verseText(module, book, chapter, verse)});
+                table.append({book, chapter, verse, texts.value({book, chapter, verse}, QStringLiteral(""))});
         }
     }
     table.execute(QStringLiteral("CREATE UNIQUE INDEX \"IDX_%1\" ON \"%1\" (Book, Chapter, Verse)"));
     table.commit();
     progress(QStringLiteral("%1: %2 verses from %3").arg(fileName, number(written), module));
     writeVersionPage(code, m_library.info(module));
+}
+
+// The module's verses on their King James places; several on one place are
+// joined. Verses without a place are told of on the machine-readable lines.
+QHash<DataBuilder::VerseKey, QString> DataBuilder::placedTexts(const QString& module)
+{
+    QHash<VerseKey, QString> texts;
+    QMap<QString, int> omitted; // book -> verses left out
+    m_library.forEachPlacedVerse(
+        module,
+        [&](const PlacedVerse& placed) {
+            if (placed.book == 0) {
+                ++omitted[placed.source.section(QLatin1Char('.'), 0, 0)];
+                return;
+            }
+            QString& text = texts[{placed.book, placed.chapter, placed.verse}];
+            text = text.isEmpty() ? placed.text : text + QLatin1Char(' ') + placed.text;
+            if (!placed.placed)
+                machineLine({QStringLiteral("moved"), placed.source,
+                             QStringLiteral("%1.%2.%3")
+                                 .arg(m_library.osisBookName(placed.book))
+                                 .arg(placed.chapter)
+                                 .arg(placed.verse)});
+        },
+        [this](int book, int bookCount) {
+            machineLine({QStringLiteral("progress"), QString::number(book), QString::number(bookCount)});
+        });
+    for (auto book = omitted.cbegin(); book != omitted.cend(); ++book)
+        machineLine({QStringLiteral("omitted"), book.key(), QString::number(book.value())});
+    return texts;
+}
+
+// A tab-separated line for a program that runs the builder, with --progress only.
+void DataBuilder::machineLine(const QStringList& fields) const
+{
+    if (m_machineLines)
+        QTextStream(stdout) << fields.join(QLatin1Char('\t')) << Qt::endl;
 }
 
 void DataBuilder::writeVersionPage(const QString& code, const ModuleInfo& info)
@@ -449,11 +490,10 @@ QString DataBuilder::page(const QString& title, const QString& body, int depth) 
 QString DataBuilder::moduleSection(const ModuleInfo& info) const
 {
     QString rows;
-    const QList<QPair<QString, QString>> facts{{QStringLiteral("Title"), info.description},
-                                               {QStringLiteral("SWORD module"), info.name},
-                                               {QStringLiteral("Edition"), info.version},
-                                               {QStringLiteral("Licence"), info.license},
-                                               {QStringLiteral("Source"), info.source}};
+    const QList<QPair<QString, QString>> facts{
+        {QStringLiteral("Title"), info.description},   {QStringLiteral("SWORD module"), info.name},
+        {QStringLiteral("Edition"), info.version},     {QStringLiteral("Licence"), info.license},
+        {QStringLiteral("Copyright"), info.copyright}, {QStringLiteral("Source"), info.source}};
     for (const auto& [label, value] : facts) {
         if (!value.isEmpty())
             rows += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>\n").arg(label, value.toHtmlEscaped());

@@ -3,6 +3,7 @@
 #include "swordlibrary.h"
 
 #include <QDir>
+#include <QHash>
 #include <QMap>
 #include <QString>
 
@@ -17,7 +18,13 @@ public:
     // Everything a fresh program directory needs.
     void writeAll();
 
+    // Each verse of the module goes to its King James place. With machine lines
+    // on, a line follows each of the module's books ("progress", book, count),
+    // each verse joined to the one before it for want of a place of its own
+    // ("moved", its reference, where it went) and each book left out ("omitted",
+    // book, verses), tab-separated.
     void writeVersion(const QString& code, const QString& module);
+    void setMachineLines(bool on) { m_machineLines = on; }
     void writeBookTables();
     // BookNames.db: every name and abbreviation of a book in English and Spanish.
     void writeBookNames();
@@ -32,6 +39,21 @@ public:
     static bool isValidVersionCode(const QString& code);
 
 private:
+    struct VerseKey {
+        int book;
+        int chapter;
+        int verse;
+        bool operator==(const VerseKey& other) const
+        {
+            return book == other.book && chapter == other.chapter && verse == other.verse;
+        }
+        friend size_t qHash(const VerseKey& key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.book, key.chapter, key.verse);
+        }
+    };
+    QHash<VerseKey, QString> placedTexts(const QString& module);
+    void machineLine(const QStringList& fields) const;
     using ChapterPages = QMap<int, QMap<int, QString>>; // book -> chapter -> HTML
 
     ChapterPages commentaryEntries(const QString& module);
@@ -48,4 +70,5 @@ private:
 
     SwordLibrary& m_library;
     QDir m_dir;
+    bool m_machineLines = false;
 };

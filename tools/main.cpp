@@ -32,6 +32,15 @@ Commands:
   commentary mhcw MODULE DIR      fill the whole-Bible commentary slot with MODULE
   dictionary MODULE DIR           replace the dictionary with MODULE
   settings DIR                    create the empty saved window list if there is none
+  list                            the installed SWORD Bible modules, a line each:
+                                  name, language, description and versification,
+                                  separated by tabs
+  --progress                      with version: a tab-separated line after each
+                                  book of the module ("progress", book, books),
+                                  for each verse joined to the verse before it for
+                                  want of a King James place ("moved", its
+                                  reference, where it went) and for each book the
+                                  King James Version lacks ("omitted", book, verses)
   -h, --help                      show this text
 
 Existing files are replaced only when their replacement is complete; settings.db,
@@ -88,17 +97,35 @@ const std::map<QString, CommandSpec>& commands()
     return table;
 }
 
+// The installed Bible modules, for a program that offers them to the user.
+int listBibleModules()
+{
+    QTextStream out(stdout);
+    for (const BibleModuleEntry& module : SwordLibrary().bibleModules()) {
+        const QStringList fields{module.name, module.language, module.description, module.versification};
+        for (const QString& field : fields)
+            out << QString(field)
+                       .replace(QLatin1Char('\t'), QLatin1Char(' '))
+                       .replace(QLatin1Char('\n'), QLatin1Char(' '))
+                << (&field == &fields.last() ? '\n' : '\t');
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QStringList arguments = app.arguments().mid(1);
+    const bool machineLines = arguments.removeAll(QStringLiteral("--progress")) > 0;
     if (arguments.isEmpty() || arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"))) {
         std::fputs(Usage, arguments.isEmpty() ? stderr : stdout);
         return arguments.isEmpty() ? 1 : 0;
     }
     const QString name = arguments.takeFirst();
+    if (name == QLatin1String("list") && arguments.isEmpty())
+        return listBibleModules();
     const auto command = commands().find(name);
     if (command == commands().end())
         return fail(QStringLiteral("unknown command \"%1\"; see --help.").arg(name));
@@ -108,6 +135,7 @@ int main(int argc, char* argv[])
     try {
         SwordLibrary library;
         DataBuilder builder(library, arguments.takeLast());
+        builder.setMachineLines(machineLines);
         command->second.run(builder, arguments);
     } catch (const BuildError& error) {
         return fail(QString::fromStdString(error.what()));

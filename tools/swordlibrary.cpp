@@ -7,12 +7,15 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include <localemgr.h>
 #include <markupfiltmgr.h>
 #include <swlocale.h>
 #include <swmgr.h>
 #include <swmodule.h>
 #include <versekey.h>
+#include <versificationmgr.h>
 
 using sword::SWMgr;
 using sword::SWModule;
@@ -59,6 +62,40 @@ bool hasTwoByteIndexUnderFourByteDriver(const SWModule& module)
             return true;
     }
     return false;
+}
+
+QString copyrightOf(const SWModule& module)
+{
+    for (const char* key : {"ShortCopyright", "Copyright", "CopyrightHolder"}) {
+        const QString value = configEntry(module, key);
+        if (!value.isEmpty())
+            return value;
+    }
+    return {};
+}
+
+using System = sword::VersificationMgr::System;
+
+const System& versificationOf(const SWModule& module)
+{
+    const QString name = configEntry(module, "Versification");
+    const auto* manager = sword::VersificationMgr::getSystemVersificationMgr();
+    const System* system = manager->getVersificationSystem(name.isEmpty() ? "KJV" : name.toUtf8().constData());
+    return system ? *system : *manager->getVersificationSystem("KJV");
+}
+
+// The key of a verse of a system, its books counted from 0 across both testaments.
+VerseKey keyOf(const System& system, int book, int chapter, int verse)
+{
+    VerseKey key;
+    key.setVersificationSystem(system.getName());
+    key.setIntros(false);
+    const int oldTestament = system.getBMAX()[0];
+    key.setTestament(book < oldTestament ? 1 : 2);
+    key.setBook(char(book < oldTestament ? book + 1 : book + 1 - oldTestament));
+    key.setChapter(chapter);
+    key.setVerse(verse);
+    return key;
 }
 
 } // namespace
@@ -133,7 +170,8 @@ ModuleInfo SwordLibrary::info(const QString& name) const
             configEntry(*found, "About"),
             configEntry(*found, "DistributionLicense"),
             configEntry(*found, "TextSource"),
-            configEntry(*found, "Version")};
+            configEntry(*found, "Version"),
+            copyrightOf(*found)};
 }
 
 QString SwordLibrary::verseText(const QString& name, int book, int chapter, int verse)
@@ -264,4 +302,65 @@ QList<SwordLibrary::BookName> SwordLibrary::bookAbbreviationsIn(const QString& l
             result.append({QString::fromUtf8(abbreviations[i].ab), book});
     }
     return result;
+}
+
+QList<BibleModuleEntry> SwordLibrary::bibleModules() const
+{
+    QList<BibleModuleEntry> modules;
+    for (const auto& [name, module] : m_plain->getModules()) {
+        if (QString::fromUtf8(module->getType()) != QLatin1String(SWMgr::MODTYPE_BIBLES))
+            continue;
+        const QString versification = configEntry(*module, "Versification");
+        modules.append({QString::fromUtf8(name.c_str()), configEntry(*module, "Lang"),
+                        configEntry(*module, "Description"),
+                        versification.isEmpty() ? QStringLiteral("KJV") : versification});
+    }
+    return modules;
+}
+
+void SwordLibrary::forEachPlacedVerse(const QString& name, const std::function<void(const PlacedVerse&)>& visit,
+                                      const std::function<void(int, int)>& bookDone)
+{
+    SWModule* found = module(name, Format::Plain);
+    const System& from = versificationOf(*found);
+    const System& kjv = *sword::VersificationMgr::getSystemVersificationMgr()->getVersificationSystem("KJV");
+    const int bookCount = from.getBookCount();
+    for (int book = 0; book < bookCount; ++book) {
+        const sword::VersificationMgr::Book& source = *from.getBook(book);
+        PlacedVerse lastPlaced;
+        for (int chapter = 1; chapter <= source.getChapterMax(); ++chapter) {
+            for (int verse = 1, verses = source.getVerseMax(chapter); verse <= verses; ++verse) {
+                found->setKey(keyOf(from, book, chapter, verse));
+                PlacedVerse placed;
+                placed.text = verseWords(QString::fromUtf8(found->getRawEntry()));
+                if (placed.text.isEmpty())
+                    continue;
+                placed.source =
+                    QStringLiteral("%1.%2.%3").arg(QString::fromLatin1(source.getOSISName())).arg(chapter).arg(verse);
+                const char* kjvBook = source.getOSISName();
+                int kjvChapter = chapter, kjvVerse = verse, lastVerse = verse;
+                if (&from != &kjv)
+                    from.translateVerse(&kjv, &kjvBook, &kjvChapter, &kjvVerse, &lastVerse);
+                // A psalm title the module numbers as a verse is the King James
+                // superscription, verse 0: it goes with the first verse.
+                kjvVerse = std::max(kjvVerse, 1);
+                const int number = bookNumber(kjvBook);
+                placed.placed = number > 0 && kjvChapter >= 1 && kjvChapter <= chapterCount(number) && kjvVerse >= 1 &&
+                                kjvVerse <= verseCount(number, kjvChapter);
+                if (placed.placed) {
+                    placed.book = number;
+                    placed.chapter = kjvChapter;
+                    placed.verse = kjvVerse;
+                    lastPlaced = placed;
+                } else if (number > 0) {
+                    placed.book = lastPlaced.book;
+                    placed.chapter = lastPlaced.chapter;
+                    placed.verse = lastPlaced.verse;
+                }
+                visit(placed);
+            }
+        }
+        if (bookDone)
+            bookDone(book + 1, bookCount);
+    }
 }

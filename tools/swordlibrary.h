@@ -23,6 +23,29 @@ struct ModuleInfo {
     QString license;
     QString source;
     QString version;
+    QString copyright;
+};
+
+// A Bible module as the list of installed ones shows it.
+struct BibleModuleEntry {
+    QString name;
+    QString language;
+    QString description;
+    QString versification;
+};
+
+// A verse of a module placed on the King James versification. A verse that maps
+// past the end of a King James chapter or book is joined to the placed verse
+// before it in its book (placed is false, the reference is that verse's); one of
+// a book the King James Version lacks, or with no placed verse before it, has
+// book 0.
+struct PlacedVerse {
+    QString source; // the module's own reference, "Ps.9.22"
+    int book = 0;
+    int chapter = 0;
+    int verse = 0;
+    bool placed = false;
+    QString text;
 };
 
 // The SWORD modules installed on this machine (system-wide and in ~/.sword),
@@ -51,6 +74,14 @@ public:
     };
     QList<BookName> bookNamesIn(const QString& locale) const;
     QList<BookName> bookAbbreviationsIn(const QString& locale) const;
+    // The installed Bible modules, by name.
+    QList<BibleModuleEntry> bibleModules() const;
+
+    // Every verse of a Bible module with text, in the module's own order and
+    // versification, placed on the King James one by SWORD's mapping. bookDone
+    // follows each of the module's books (1-based) of its bookCount.
+    void forEachPlacedVerse(const QString& module, const std::function<void(const PlacedVerse&)>& visit,
+                            const std::function<void(int book, int bookCount)>& bookDone);
 
     // The text of a verse, addressed in the King James versification, as plain
     // text: no notes, headings, Strong's numbers or markup.

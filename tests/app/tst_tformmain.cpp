@@ -45,6 +45,7 @@ private Q_SLOTS:
     void keptSettingsSurviveARestart();
     void confirmedOptionsReopenTheReaders();
     void optionsWithTheSavedListGoneNameIt();
+    void versionsCommandShowsItsDialog();
     void placementNeedsTheSameResolution_data();
     void placementNeedsTheSameResolution();
 
@@ -431,6 +432,18 @@ void TestTFormMain::optionsWithTheSavedListGoneNameIt()
     QVERIFY2(message.startsWith(QStringLiteral("The open windows could not be saved in ") +
                                 QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("settings.db")))),
              qPrintable(message));
+    QCOMPARE(readers(*main).size(), 1);
+}
+
+// Shown through the prompt, and gone with it: nothing is left running.
+void TestTFormMain::versionsCommandShowsItsDialog()
+{
+    auto main = startMain();
+    tick(child<QTimer>(main.get(), "TimerStartup"));
+    scriptedPrompt().clear();
+    child<QAction>(main.get(), "Versions1")->trigger();
+    QCOMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Dialog), QStringList{QStringLiteral("Versions")});
+    QVERIFY(main->findChildren<QDialog*>(QStringLiteral("FormVersions")).isEmpty());
     QCOMPARE(readers(*main).size(), 1);
 }
 

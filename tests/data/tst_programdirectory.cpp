@@ -1,6 +1,7 @@
 #include "fixturedirectory.h"
 #include "programdirectory.h"
 #include "testmain.h"
+#include "versions.h"
 
 #include <QDir>
 
@@ -13,10 +14,18 @@ private Q_SLOTS:
     void resolve();
     void writableLocation_data();
     void writableLocation();
+    void userFilesBesideReadOnlyProgram_data();
+    void userFilesBesideReadOnlyProgram();
+    void versionsFromBothPlaces();
     void locate_data();
     void locate();
 
 private:
+    static ProgramDirectory withUserFiles(const FixtureDirectory& program, const FixtureDirectory& user)
+    {
+        return ProgramDirectory(program.path(), user.path());
+    }
+
     FixtureDirectory m_dir;
 };
 
@@ -83,6 +92,55 @@ void TestProgramDirectory::writableLocation()
     QFETCH(QString, userData);
     QFETCH(QString, chosen);
     QCOMPARE(ProgramDirectory::writableLocation(QStringLiteral("/opt/vellamor"), programWritable, userData), chosen);
+}
+
+// A version the user added lives in the writable files directory when the
+// program directory is read-only; the installed files stay first.
+void TestProgramDirectory::userFilesBesideReadOnlyProgram_data()
+{
+    QTest::addColumn<QString>("relativeName");
+    QTest::addColumn<QString>("expected"); // "program/..." or "user/..."
+
+    QTest::newRow("installed version") << QStringLiteral("KJVbible.db") << QStringLiteral("program/kjvbible.db");
+    QTest::newRow("added version, any case") << QStringLiteral("NGUbible.db") << QStringLiteral("user/ngubible.db");
+    QTest::newRow("installed wins over a copy")
+        << QStringLiteral("webbible.db") << QStringLiteral("program/webbible.db");
+    QTest::newRow("missing: where the program would have it")
+        << QStringLiteral("xyzbible.db") << QStringLiteral("program/xyzbible.db");
+}
+
+void TestProgramDirectory::userFilesBesideReadOnlyProgram()
+{
+    QFETCH(QString, relativeName);
+    QFETCH(QString, expected);
+    FixtureDirectory program;
+    FixtureDirectory user;
+    program.writeFile(QStringLiteral("kjvbible.db"));
+    program.writeFile(QStringLiteral("webbible.db"));
+    user.writeFile(QStringLiteral("ngubible.db"));
+    user.writeFile(QStringLiteral("webbible.db"));
+
+    const QString place = expected.section(QLatin1Char('/'), 0, 0);
+    const QString file = expected.section(QLatin1Char('/'), 1);
+    QCOMPARE(withUserFiles(program, user).resolve(relativeName),
+             (place == QLatin1String("program") ? program : user).filePath(file));
+}
+
+void TestProgramDirectory::versionsFromBothPlaces()
+{
+    FixtureDirectory program;
+    FixtureDirectory user;
+    program.writeFile(QStringLiteral("kjvbible.db"));
+    program.writeFile(QStringLiteral("webbible.db"));
+    program.writeFile(QStringLiteral("Chapters.db"));
+    user.writeFile(QStringLiteral("ngubible.db"));
+    user.writeFile(QStringLiteral("WEBbible.db"));
+    user.writeFile(QStringLiteral("settings.db"));
+
+    QCOMPARE(installedVersions(withUserFiles(program, user)),
+             (QStringList{QStringLiteral("kjv"), QStringLiteral("ngu"), QStringLiteral("web")}));
+    QCOMPARE(installedVersions(program.programDirectory()),
+             (QStringList{QStringLiteral("kjv"), QStringLiteral("web")}));
 }
 
 // A layout of bin/ and share/vellamor/ in a folder of the test's own, each

@@ -3,6 +3,10 @@
 #include "keywordsearch.h"
 #include "query.h"
 #include "testmain.h"
+#include "versetext.h"
+
+#include <QDateTime>
+#include <QFile>
 
 class TestKeywordSearch : public QObject {
     Q_OBJECT
@@ -16,6 +20,7 @@ private Q_SLOTS:
     void statementFindsVerses();
     void noUsedKeywordSearchesNothing();
     void quoteInAVersionCodeIsRefused();
+    void versionAddedAgainIsReadAgain();
 };
 
 void TestKeywordSearch::caseForms_data()
@@ -121,6 +126,30 @@ void TestKeywordSearch::noUsedKeywordSearchesNothing()
 void TestKeywordSearch::quoteInAVersionCodeIsRefused()
 {
     QVERIFY_THROWS_EXCEPTION(DataError, keywordSearch(QStringLiteral("x\" or"), {QStringLiteral("a")}, true));
+}
+
+// Removing a version and adding it again under its code replaces its file: a
+// search reads the new words, not the ones held from before.
+void TestKeywordSearch::versionAddedAgainIsReadAgain()
+{
+    BibleFixture fixture;
+    const QString columns = QStringLiteral("Book INTEGER, Chapter INTEGER, Verse INTEGER, \"Scripture Text\" TEXT");
+    const auto write = [&](const QString& words, const QDateTime& modified) {
+        QFile::remove(fixture.filePath(QStringLiteral("addedbible.db")));
+        fixture.createTable(QStringLiteral("addedbible.db"), columns, {{43, 3, 16, words}});
+        QFile file(fixture.filePath(QStringLiteral("addedbible.db")));
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(modified, QFileDevice::FileModificationTime));
+    };
+    const QDateTime now = QDateTime::currentDateTime();
+    write(QStringLiteral("first words"), now);
+    QCOMPARE(VerseText::of(fixture.programDirectory(), QStringLiteral("added"))
+                 ->find({QStringLiteral("first")}, true)
+                 .size(),
+             1);
+    write(QStringLiteral("second words"), now.addSecs(60));
+    const auto again = VerseText::of(fixture.programDirectory(), QStringLiteral("added"));
+    QCOMPARE(again->find({QStringLiteral("first")}, true).size(), 0);
+    QCOMPARE(again->find({QStringLiteral("second")}, true).size(), 1);
 }
 
 VELLAMOR_TEST_MAIN(TestKeywordSearch)

@@ -28,6 +28,12 @@ public:
     // its result, otherwise it is left unshown and rejected.
     int runDialog(QDialog& dialog) override;
 
+    // The result the next dialog run returns, as a question's button.
+    void answerDialog(int result)
+    {
+        m_dialogAnswers.enqueue([result](QDialog&) { return result; });
+    }
+
     void answerFileName(const QString& fileName) { m_fileNames.enqueue(fileName); }
     // An accepted print can set the printer up as the user would in the dialog.
     void answerPrint(bool accepted, const std::function<void(QPrinter&)>& setUp = {})

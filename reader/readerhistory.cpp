@@ -6,7 +6,8 @@ void ReaderHistory::visit(const VerseRef& passage)
 {
     if (m_current >= 0 && m_entries.at(m_current) == passage)
         return;
-    m_entries.erase(m_entries.begin() + m_current + 1, m_entries.end());
+    // The index first: an empty list's begin() must not step back to -1.
+    m_entries.erase(m_entries.begin() + (m_current + 1), m_entries.end());
     m_entries.append(passage);
     if (m_entries.size() > Limit)
         m_entries.removeFirst();
@@ -46,5 +47,5 @@ QList<VerseRef> ReaderHistory::behind() const
 
 QList<VerseRef> ReaderHistory::ahead() const
 {
-    return QList<VerseRef>(m_entries.begin() + m_current + 1, m_entries.end());
+    return QList<VerseRef>(m_entries.begin() + (m_current + 1), m_entries.end());
 }

@@ -36,10 +36,11 @@ int leadingDigits(const QString& text)
 VerseMarksView::VerseMarksView(RichTextView& view, const CaretTracker& lines, QObject* parent)
     : QObject(parent)
     , m_view(view)
+    , m_viewport(view.viewport())
     , m_lines(lines)
 {
     setObjectName(QStringLiteral("VerseMarks"));
-    m_view.viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
 }
 
 QColor VerseMarksView::highlightColour(const QString& name)
@@ -142,7 +143,7 @@ void VerseMarksView::paintMarkers()
 // The view draws its text first; the markers go on top of it.
 bool VerseMarksView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_view.viewport() || m_painting)
+    if (watched != m_viewport || m_painting)
         return false;
     switch (event->type()) {
     case QEvent::Paint: {

@@ -45,6 +45,8 @@ private:
     int markedVerseAt(const QPoint& viewportPoint) const;
 
     RichTextView& m_view;
+    // Kept apart: events still reach the viewport while the view is torn down.
+    QWidget* const m_viewport;
     const CaretTracker& m_lines;
     QPointer<const VerseMarks> m_marks;
     int m_book = 0;

@@ -2,6 +2,7 @@
 // has a name, and the views that hold text say what they hold.
 
 #include "biblefixture.h"
+#include "handdrivenmain.h"
 #include "testmain.h"
 #include "tformabout.h"
 #include "tformbook.h"
@@ -102,12 +103,7 @@ void TestAccessibility::init()
     scriptedPrompt().clear();
     clearUserSettings();
     m_dir = std::make_unique<BibleFixture>();
-    m_main = std::make_unique<TFormMain>(m_dir->programDirectory(), scriptedPrompt());
-    for (const char* timer : {"TimerStartup", "TimerParameterFile", "TimerOpenBook"})
-        child<QTimer>(m_main.get(), timer)->stop();
-    m_main->resize(1000, 800);
-    m_main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+    m_main = startHandDrivenMain(m_dir->programDirectory(), scriptedPrompt());
 }
 
 void TestAccessibility::cleanup()

@@ -1,5 +1,6 @@
 #include "biblefixture.h"
 #include "bookmarkkeeper.h"
+#include "handdrivenmain.h"
 #include "richtextview.h"
 #include "testmain.h"
 #include "tformbook.h"
@@ -77,13 +78,7 @@ void TestBookmarkCommands::init()
 
 void TestBookmarkCommands::startMain()
 {
-    m_main = std::make_unique<TFormMain>(m_dir->programDirectory(), scriptedPrompt());
-    for (const char* timer : {"TimerStartup", "TimerParameterFile", "TimerOpenBook"})
-        child<QTimer>(m_main.get(), timer)->stop();
-    m_main->resize(1000, 800);
-    m_main->show();
-    m_main->activateWindow(); // the readers' shortcuts act in the active window only
-    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    m_main = startHandDrivenMain(m_dir->programDirectory(), scriptedPrompt());
 }
 
 void TestBookmarkCommands::cleanup()

@@ -1,4 +1,5 @@
 #include "biblefixture.h"
+#include "handdrivenmain.h"
 #include "fakeviewer.h"
 #include "richtextview.h"
 #include "searchresultsmodel.h"
@@ -74,12 +75,7 @@ void TestCommands::init()
     scriptedPrompt().clear();
     clearUserSettings();
     m_dir = std::make_unique<BibleFixture>();
-    m_main = std::make_unique<TFormMain>(m_dir->programDirectory(), scriptedPrompt());
-    for (const char* timer : {"TimerStartup", "TimerParameterFile", "TimerOpenBook"})
-        child<QTimer>(m_main.get(), timer)->stop();
-    m_main->resize(1000, 800);
-    m_main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+    m_main = startHandDrivenMain(m_dir->programDirectory(), scriptedPrompt());
 }
 
 void TestCommands::cleanup()

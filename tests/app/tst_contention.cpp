@@ -35,7 +35,6 @@ private Q_SLOTS:
 private:
     void start(QProcess& program, const QStringList& arguments = {}) const;
     bool waitForStderr(QProcess& program, const QString& text, int timeout = 20000);
-    QList<VerseRef> savedPassages() const;
 
     std::unique_ptr<BibleFixture> m_dir;
     QProcessEnvironment m_environment;
@@ -69,21 +68,6 @@ bool TestContention::waitForStderr(QProcess& program, const QString& text, int t
     return QTest::qWaitFor([&] { return (m_told += program.readAllStandardError()).contains(text.toUtf8()); }, timeout);
 }
 
-QList<VerseRef> TestContention::savedPassages() const
-{
-    Table saved(m_dir->programDirectory());
-    saved.setTableName(QStringLiteral("settings.db"));
-    saved.setIndexFieldNames(QStringLiteral("Order"));
-    saved.open();
-    QList<VerseRef> passages;
-    for (saved.first(); !saved.eof(); saved.next()) {
-        passages.append(
-            {saved.field(QStringLiteral("version")).asText(), saved.field(QStringLiteral("book")).asInteger(),
-             saved.field(QStringLiteral("chapter")).asInteger(), saved.field(QStringLiteral("verse")).asInteger()});
-    }
-    return passages;
-}
-
 // A hundred second starts begun together, each with a passage of its own: every
 // one hands over (none gives up on the hand-off lock), and every passage opens
 // exactly once in the running copy.
@@ -113,7 +97,7 @@ void TestContention::hundredSecondStartsAtOnceEachOpenOnce()
     // Ended as the desktop ends it: passages taken but not opened yet are kept too.
     first.terminate();
     QVERIFY(first.waitForFinished(20000));
-    const QList<VerseRef> saved = savedPassages();
+    const QList<VerseRef> saved = m_dir->savedPassages();
     int lost = 0;
     int doubled = 0;
     for (int verse = 1; verse <= 100; ++verse) {
@@ -159,7 +143,7 @@ void TestContention::heldListIsWaitedForThenKeptWhole()
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
     QVERIFY2(waited >= 2500, qPrintable(QString::number(waited)));
-    QCOMPARE(savedPassages().size(), 10);
+    QCOMPARE(m_dir->savedPassages().size(), 10);
 }
 
 // Any failure of the running copy's lock but "another copy holds it" stops the
@@ -204,7 +188,7 @@ void TestContention::withoutARuntimeDirectoryOneCopyStillRuns()
     QCOMPARE(first.state(), QProcess::Running);
     first.terminate();
     QVERIFY(first.waitForFinished(20000));
-    QVERIFY(savedPassages().contains(VerseRef{QStringLiteral("kjv"), 8, 2, 3}));
+    QVERIFY(m_dir->savedPassages().contains(VerseRef{QStringLiteral("kjv"), 8, 2, 3}));
 }
 
 VELLAMOR_TEST_MAIN(TestContention)

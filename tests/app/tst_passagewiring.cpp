@@ -1,4 +1,5 @@
 #include "biblefixture.h"
+#include "handdrivenmain.h"
 #include "passagebar.h"
 #include "testmain.h"
 #include "tformbook.h"
@@ -18,17 +19,7 @@ class tst_PassageWiring : public QObject {
 
     std::unique_ptr<BibleFixture> m_dir;
 
-    std::unique_ptr<TFormMain> startMain()
-    {
-        auto main = std::make_unique<TFormMain>(m_dir->programDirectory(), scriptedPrompt());
-        child<QTimer>(main.get(), "TimerStartup")->stop();
-        child<QTimer>(main.get(), "TimerParameterFile")->stop();
-        main->show();
-        main->activateWindow(); // the active reader is the one of the active window
-        if (!QTest::qWaitForWindowActive(main.get()))
-            qWarning("main window not active");
-        return main;
-    }
+    std::unique_ptr<TFormMain> startMain() { return startHandDrivenMain(m_dir->programDirectory(), scriptedPrompt()); }
     static QStringList captions(const TFormMain& main)
     {
         QStringList result;

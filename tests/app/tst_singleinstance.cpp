@@ -2,7 +2,6 @@
 // hands its passage to the first through the hand-off file and ends.
 
 #include "biblefixture.h"
-#include "table.h"
 #include "testmain.h"
 #include "verseref.h"
 
@@ -35,7 +34,6 @@ private:
     int runSecondCopy(const QStringList& arguments);
     QString handOff(const QString& name) const { return m_dir.filePath(name); }
     QByteArray takenLines() const;
-    QList<VerseRef> savedPassages() const;
 
     BibleFixture m_dir;
     QTemporaryDir m_runtime;
@@ -194,21 +192,6 @@ void TestSingleInstance::badDataFilesAreNamedWithoutACrash()
     program.waitForFinished();
 }
 
-QList<VerseRef> TestSingleInstance::savedPassages() const
-{
-    Table saved(m_dir.programDirectory());
-    saved.setTableName(QStringLiteral("settings.db"));
-    saved.setIndexFieldNames(QStringLiteral("Order"));
-    saved.open();
-    QList<VerseRef> passages;
-    for (saved.first(); !saved.eof(); saved.next()) {
-        passages.append(
-            {saved.field(QStringLiteral("version")).asText(), saved.field(QStringLiteral("book")).asInteger(),
-             saved.field(QStringLiteral("chapter")).asInteger(), saved.field(QStringLiteral("verse")).asInteger()});
-    }
-    return passages;
-}
-
 // Fifty second starts one after the other, then ten at once, each with a passage
 // of its own: every passage opens exactly once, the fifty in the order they came.
 void TestSingleInstance::manySecondStartsEachOpenOnceInOrder()
@@ -235,7 +218,7 @@ void TestSingleInstance::manySecondStartsEachOpenOnceInOrder()
     // Ended as the desktop ends it at logout: the windows are saved.
     m_first.terminate();
     QVERIFY(m_first.waitForFinished(10000));
-    const QList<VerseRef> saved = savedPassages();
+    const QList<VerseRef> saved = m_dir.savedPassages();
     QList<VerseRef> savedInTurn;
     for (const VerseRef& passage : saved) {
         if (inTurn.contains(passage))

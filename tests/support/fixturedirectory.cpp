@@ -1,5 +1,7 @@
 #include "fixturedirectory.h"
 
+#include "table.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -59,4 +61,19 @@ void FixtureDirectory::writeFile(const QString& relativeName, const QByteArray& 
     QFile file(target);
     if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
         throw std::runtime_error("cannot write fixture file " + target.toStdString());
+}
+
+QList<VerseRef> FixtureDirectory::savedPassages() const
+{
+    Table saved(programDirectory());
+    saved.setTableName(QStringLiteral("settings.db"));
+    saved.setIndexFieldNames(QStringLiteral("Order"));
+    saved.open();
+    QList<VerseRef> passages;
+    for (saved.first(); !saved.eof(); saved.next()) {
+        passages.append(
+            {saved.field(QStringLiteral("version")).asText(), saved.field(QStringLiteral("book")).asInteger(),
+             saved.field(QStringLiteral("chapter")).asInteger(), saved.field(QStringLiteral("verse")).asInteger()});
+    }
+    return passages;
 }

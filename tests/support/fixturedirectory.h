@@ -1,6 +1,7 @@
 #pragma once
 
 #include "programdirectory.h"
+#include "verseref.h"
 
 #include <QByteArray>
 #include <QList>
@@ -24,6 +25,9 @@ public:
                      const QStringList& statements = {});
 
     void writeFile(const QString& relativeName, const QByteArray& contents = QByteArray());
+
+    // The passages of the saved window list (settings.db), in its order.
+    QList<VerseRef> savedPassages() const;
 
 private:
     QTemporaryDir m_dir;

@@ -16,8 +16,8 @@
 #include "tformebd.h"
 #include "tformoptions.h"
 #include "tformsearch.h"
-#include "versions.h"
 #include "tformversions.h"
+#include "versions.h"
 #include "windowactivation.h"
 
 #include <QAction>
@@ -679,6 +679,7 @@ void TFormMain::TimerStartupTimer()
     // Off first: a failing restore must not run again a millisecond later.
     TimerStartup->stop();
     m_bookmarks->open();
+    m_savedReadersPending = false;
     restoreSavedWindows();
     reopenBookmarksWindow();
     QString& firstTime = m_context.settings().firstTime;
@@ -718,14 +719,24 @@ void TFormMain::SaveandCloseBooks()
     try {
         if (!m_savedWindows.isOpen())
             m_savedWindows.open();
-        m_savedWindows.write(saved);
+        m_savedWindows.write(savedReadersNotYetBack() + saved);
         m_handedOver.clear();
+        m_savedReadersPending = true;
     } catch (const DataError& error) {
         throw DataError(QStringLiteral("The open windows could not be saved in %1: %2")
                             .arg(QDir::toNativeSeparators(m_savedWindows.path()), error.message()));
     }
     for (QMdiSubWindow* window : std::as_const(windows))
         window->close();
+}
+
+// A close before the saved readers came back keeps them, ahead of any opened since.
+QList<SavedReader> TFormMain::savedReadersNotYetBack()
+{
+    QList<SavedReader> kept;
+    if (m_savedReadersPending)
+        m_savedWindows.read([&kept](const VerseRef& passage) { kept.append({passage, QRect()}); });
+    return kept;
 }
 
 // The kept settings come back when the window first shows, before the start-up

@@ -112,6 +112,7 @@ private:
     void restoreSavedWindows();
     // Writes the saved window list from the reader windows and closes them.
     void SaveandCloseBooks();
+    QList<SavedReader> savedReadersNotYetBack();
     void FormClose();
     int bookOfAbbreviation(const QString& abbreviation);
     void openNextHandedOver();
@@ -127,6 +128,9 @@ private:
     bool OpenBookRequested = false;
     // The passages of a hand-off file still to open.
     QQueue<VerseRef> m_handedOver;
+    // The saved list holds readers that are not open now: before the start-up
+    // restores them, and between closing the readers and reopening them.
+    bool m_savedReadersPending = true;
 
     QMdiArea* m_mdiArea = nullptr;
     QTimer* TimerStartup = nullptr;

@@ -2,6 +2,7 @@
 #include "dataerror.h"
 #include "keptwindow.h"
 #include "richtextview.h"
+#include "savedwindowtable.h"
 #include "table.h"
 #include "testmain.h"
 #include "tformbook.h"
@@ -36,6 +37,8 @@ private Q_SLOTS:
     void blankVersionRestoresAsKJV();
     void lockedSettingsReportedOnceAndProgramEnds();
     void listUnreadAtTheStartIsKeptAtTheClose();
+    void closeBeforeTheReadersCameBackKeepsThem_data();
+    void closeBeforeTheReadersCameBackKeepsThem();
     void waitingPassagesComeBackOnceAfterOptions();
     void handOffOpensEveryPassage();
     void handOffBringsTheProgramToTheFront();
@@ -210,6 +213,7 @@ void TestTFormMain::listUnreadAtTheStartIsKeptAtTheClose()
     other->setExclusive(true);
     other->open();
     auto main = startMain();
+    tick(child<QTimer>(main.get(), "TimerStartup"));
     other.reset();
     QVERIFY(main->close());
     const QStringList errors = scriptedPrompt().messages(ScriptedPrompt::Kind::Error);
@@ -220,6 +224,36 @@ void TestTFormMain::listUnreadAtTheStartIsKeptAtTheClose()
     saved.setTableName(QStringLiteral("settings.db"));
     saved.open();
     QCOMPARE(saved.field(QStringLiteral("book")).asInteger(), 43);
+}
+void TestTFormMain::closeBeforeTheReadersCameBackKeepsThem_data()
+{
+    QTest::addColumn<bool>("optionsAccepted");
+    QTest::newRow("closed before the start-up") << false;
+    QTest::newRow("closed after Options, before the readers reopen") << true;
+}
+
+// The readers closed for new options, or not yet restored at all, are only in
+// the saved list: a close then (a session ending, say) keeps them there.
+void TestTFormMain::closeBeforeTheReadersCameBackKeepsThem()
+{
+    QFETCH(bool, optionsAccepted);
+    const QList<VerseRef> passages{{QStringLiteral("kjv"), 43, 3, 16}, {QStringLiteral("ABC"), 8, 2, 3}};
+    QFile::remove(m_dir->filePath(QStringLiteral("settings.db")));
+    m_dir->createTable(
+        QStringLiteral("settings.db"), savedWindowColumns(),
+        {{0, QStringLiteral("kjv"), 43, 3, 16, 0, 0, 100, 100}, {1, QStringLiteral("ABC"), 8, 2, 3, 0, 0, 100, 100}});
+    auto main = startMain();
+    if (optionsAccepted) {
+        tick(child<QTimer>(main.get(), "TimerStartup"));
+        auto* options = main->findChild<TFormOptions*>();
+        emit options->optionsAccepted(main->context().settings().style, main->context().settings().viewer);
+    }
+    writeHandOff("kjv|Ruth+1:1\r\n");
+    tick(child<QTimer>(main.get(), "TimerParameterFile"));
+    QVERIFY(main->close());
+    main.reset(); // the running copy holds the list for itself
+    const QList<VerseRef> handedOver{{QStringLiteral("kjv"), 8, 1, 1}};
+    QCOMPARE(m_dir->savedPassages(), passages + handedOver);
 }
 
 // Handed over but not opened yet when the options are accepted: they are saved

@@ -1,9 +1,7 @@
 #include "fakeviewer.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
+#include <QTest>
 #include <QFile>
-#include <QThread>
 
 FakeViewer::FakeViewer()
 {
@@ -28,11 +26,7 @@ QString FakeViewer::recordPath() const
 
 QStringList FakeViewer::takeArguments()
 {
-    QDeadlineTimer deadline(5000);
-    while (!QFile::exists(recordPath()) && !deadline.hasExpired()) {
-        QCoreApplication::processEvents();
-        QThread::msleep(10);
-    }
+    QTest::qWaitFor([this] { return QFile::exists(recordPath()); }, 5000);
     QFile record(recordPath());
     if (!record.open(QIODevice::ReadOnly))
         return {};

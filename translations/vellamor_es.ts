@@ -648,7 +648,7 @@ Opciones:
     </message>
     <message>
         <source>&amp;Smaller Text</source>
-        <translation>Texto más &amp;pequeño</translation>
+        <translation>Texto más peq&amp;ueño</translation>
     </message>
     <message>
         <source>N&amp;ormal Text Size</source>
@@ -662,7 +662,7 @@ Opciones:
         <source>P&amp;revious
 Chapter</source>
         <translation>Capítulo
-ante&amp;rior</translation>
+an&amp;terior</translation>
     </message>
     <message>
         <source>Go to Previous Chapter</source>
@@ -696,7 +696,7 @@ Chapter</source>
     </message>
     <message>
         <source>&amp;Henry&apos;s Concise Commentary</source>
-        <translation>Comentario conciso de &amp;Henry</translation>
+        <translation>C&amp;omentario conciso de Henry</translation>
     </message>
     <message>
         <source>Matthew Henry&apos;s Concise Commentary</source>
@@ -704,7 +704,7 @@ Chapter</source>
     </message>
     <message>
         <source>Henry&apos;s &amp;Whole Commentary</source>
-        <translation>Comentario &amp;extenso de Henry</translation>
+        <translation>Comentario e&amp;xtenso de Henry</translation>
     </message>
     <message>
         <source>Matthew Henry&apos;s Commentary on the Whole Bible</source>
@@ -803,11 +803,11 @@ Chapter</source>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation>&amp;Abrir</translation>
+        <translation>A&amp;brir</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>&amp;Eliminar</translation>
+        <translation>E&amp;liminar</translation>
     </message>
     <message>
         <source>&amp;Undo Delete</source>
@@ -938,7 +938,7 @@ Chapter</source>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>A&amp;yuda</translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;Help with Using Vellamor</source>

@@ -7,6 +7,7 @@
 #include "translations.h"
 #include "widgetdriver.h"
 
+#include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QKeySequence>
 #include <QLocale>
@@ -98,7 +99,7 @@ void TestTranslations::spanishCatalogueTranslatesMenusAndDialogs()
     const std::unique_ptr<TFormMain> main = startMain();
 
     QCOMPARE(menuTitles(*main), QStringList({"&Archivo", "&Edición", "&Herramientas", "&Marcadores", "&Referencia",
-                                             "&Ventana", "A&yuda"}));
+                                             "&Ventana", "Ay&uda"}));
     QCOMPARE(fileMenu(*main),
              QStringList({"&Abrir ventana nueva", "&Cerrar ventana", "&Guardar capítulo como...", "&Imprimir capítulo",
                           "E&xportar marcadores...", "I&mportar marcadores...", "&Salir"}));
@@ -151,22 +152,28 @@ void TestTranslations::englishNeedsNoCatalogue()
     QCOMPARE(main->findChild<TFormBook*>()->windowTitle(), QStringLiteral("Passage: Genesis 1:1 ABC"));
 }
 
-// Alt and a letter reach one item of a menu only: the menu bar's titles, each
-// menu and submenu of the main window, and the reader's context menu.
+// Alt and a letter reach one item of a menu only: each menu and submenu of the
+// main window and the reader's context menu. The menu bar's titles share their
+// keys with the buttons of the windows inside, which take them while they show.
 void TestTranslations::spanishAccessKeysDifferWithinEachMenu()
 {
     QVERIFY(installSpanish());
     const std::unique_ptr<TFormMain> main = startMain();
-    QList<QPair<QString, QList<QAction*>>> menus{{QStringLiteral("menu bar"), main->menuBar()->actions()}};
+    QStringList windowKeys = menuTitles(*main);
+    for (const QAbstractButton* button : main->findChildren<QAbstractButton*>()) {
+        if (button->window() == main.get()) // not the dialogs'
+            windowKeys << button->text();
+    }
+    QList<QPair<QString, QStringList>> groups{{QStringLiteral("the main window"), windowKeys}};
     QVERIFY(main->findChild<QMenu*>(QStringLiteral("PopupMenu1"))); // the reader's, among the main window's children
     for (const QMenu* menu : main->findChildren<QMenu*>())
-        menus.append({menu->title(), menu->actions()});
-    for (const auto& [title, actions] : menus) {
+        groups.append({menu->title(), captions(menu->actions())});
+    for (const auto& [group, texts] : groups) {
         QStringList keys;
-        for (const QString& caption : captions(actions)) {
-            const QString key = QKeySequence::mnemonic(caption).toString();
+        for (const QString& text : texts) {
+            const QString key = QKeySequence::mnemonic(text).toString();
             QVERIFY2(key.isEmpty() || !keys.contains(key),
-                     qPrintable(QStringLiteral("%1 in %2 takes %3 again").arg(caption, title, key)));
+                     qPrintable(QStringLiteral("%1 in %2 takes %3 again").arg(text, group, key)));
             keys << key;
         }
     }

@@ -35,6 +35,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -274,7 +275,8 @@ void TFormMain::createSpeedBar()
         button->setText(tr(spec.caption));
         button->setToolTip(tr(spec.hint));
         button->setIcon(spec.picture);
-        button->setFixedSize(60, 22);
+        // Wide enough for a longer caption in another language: picture, caption, margins.
+        button->setFixedSize(std::max(60, 24 + button->fontMetrics().horizontalAdvance(button->text())), 22);
         connect(button, &SpeedButton::clicked, this, m_context.guarded(this, spec.handler));
         SpeedBar1->addWidget(button);
     }

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QTranslator>
 
 #include <memory>
@@ -104,6 +105,13 @@ void TestTranslations::spanishCatalogueTranslatesMenusAndDialogs()
              QStringList({"&Abrir ventana nueva", "&Cerrar ventana", "&Guardar capítulo como...", "&Imprimir capítulo",
                           "E&xportar marcadores...", "I&mportar marcadores...", "&Salir"}));
     QCOMPARE(child<QAction>(main.get(), "Open1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+
+    // The speed bar's buttons show their longer captions whole, beside their pictures.
+    for (const QAbstractButton* button : child<QToolBar>(main.get(), "SpeedBar1")->findChildren<QAbstractButton*>()) {
+        if (!button->text().isEmpty())
+            QVERIFY2(button->width() >= 22 + button->fontMetrics().horizontalAdvance(button->text()),
+                     qPrintable(button->text()));
+    }
 
     const auto* options = main->findChild<TFormOptions*>();
     QVERIFY(options);

@@ -468,11 +468,11 @@ línea %1: %2</translation>
     </message>
     <message>
         <source>Ch</source>
-        <translation>Cap.</translation>
+        <translation>Cap</translation>
     </message>
     <message>
         <source>Vs</source>
-        <translation>Vers.</translation>
+        <translation>V.</translation>
     </message>
     <message>
         <source>Text</source>

@@ -104,7 +104,7 @@
 Left out:</source>
         <translation>
 
-Omitidas:</translation>
+Líneas omitidas:</translation>
     </message>
     <message>
         <source>

@@ -10,9 +10,11 @@ int main(int argc, char* argv[])
     // Taken before the application object strips the options it knows
     // ("-reverse", "-style X"): the first argument is the user's passage.
     const QStringList arguments = commandLine(argc, argv);
-    // Answered without a window, so without a display too.
-    if (const std::optional<QString> information = informationRequested(arguments)) {
-        std::fputs(information->toLocal8Bit().constData(), stdout);
+    // Answered without a window, so without a display too, in the user's language.
+    if (informationRequested(arguments)) {
+        QCoreApplication core(argc, argv);
+        speakUserLanguage(core, ProgramDirectory::ofApplication());
+        std::fputs(informationRequested(arguments)->toLocal8Bit().constData(), stdout);
         return 0;
     }
     // Taken before the application object takes the X11 one for itself.

@@ -1,5 +1,6 @@
 #include "filelock.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -27,7 +28,8 @@ void pauseBeforeRetry()
 
 void FileLock::fail(const QString& reason)
 {
-    m_error = QStringLiteral("Cannot lock %1: %2").arg(QDir::toNativeSeparators(m_path), reason);
+    m_error =
+        QCoreApplication::translate("FileLock", "Cannot lock %1: %2").arg(QDir::toNativeSeparators(m_path), reason);
 }
 
 #ifdef Q_OS_UNIX
@@ -59,13 +61,13 @@ bool FileLock::open()
     const QByteArray name = QFile::encodeName(m_path);
     const int handle = ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (handle < 0) {
-        fail(errno == ELOOP ? QStringLiteral("it is a symbolic link") : systemError(errno));
+        fail(errno == ELOOP ? QCoreApplication::translate("FileLock", "it is a symbolic link") : systemError(errno));
         return false;
     }
     struct stat status {};
     if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(handle);
-        fail(QStringLiteral("it is not a regular file"));
+        fail(QCoreApplication::translate("FileLock", "it is not a regular file"));
         return false;
     }
     m_handle = handle;
@@ -114,8 +116,9 @@ FileLock::Outcome FileLock::lock(std::chrono::milliseconds wait)
         if (m_lock->tryLock(0))
             return Outcome::Taken;
         if (m_lock->error() != QLockFile::LockFailedError) {
-            fail(m_lock->error() == QLockFile::PermissionError ? QStringLiteral("permission denied")
-                                                               : QStringLiteral("it cannot be written"));
+            fail(m_lock->error() == QLockFile::PermissionError
+                     ? QCoreApplication::translate("FileLock", "permission denied")
+                     : QCoreApplication::translate("FileLock", "it cannot be written"));
             return Outcome::Failed;
         }
         if (deadline.hasExpired())

@@ -3,6 +3,7 @@
 #include "dataerror.h"
 #include "filelock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,7 +27,7 @@ namespace {
 
 [[noreturn]] void refuse(const QFile& file, const QString& why)
 {
-    throw DataError(QStringLiteral("The hand-off file %1 %2; it was left alone.")
+    throw DataError(QCoreApplication::translate("HandOffPoll", "The hand-off file %1 %2; it was left alone.")
                         .arg(QDir::toNativeSeparators(file.fileName()), why));
 }
 
@@ -41,19 +42,19 @@ void openHandOffFile(QFile& file, QIODevice::OpenMode mode)
     const int handle = ::open(QFile::encodeName(file.fileName()).constData(), flags, 0600);
     if (handle < 0) {
         if (errno == ELOOP)
-            refuse(file, QStringLiteral("is a symbolic link"));
-        throw DataError(QStringLiteral("Cannot open %1: %2")
+            refuse(file, QCoreApplication::translate("HandOffPoll", "is a symbolic link"));
+        throw DataError(QCoreApplication::translate("HandOffPoll", "Cannot open %1: %2")
                             .arg(QDir::toNativeSeparators(file.fileName()), QString::fromLocal8Bit(strerror(errno))));
     }
     struct stat status {};
     if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(handle);
-        refuse(file, QStringLiteral("is not a regular file"));
+        refuse(file, QCoreApplication::translate("HandOffPoll", "is not a regular file"));
     }
     if (!file.open(handle, mode, QFileDevice::AutoCloseHandle)) {
         ::close(handle);
-        throw DataError(
-            QStringLiteral("Cannot open %1: %2").arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+        throw DataError(QCoreApplication::translate("HandOffPoll", "Cannot open %1: %2")
+                            .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
     }
 }
 
@@ -63,12 +64,12 @@ void openHandOffFile(QFile& file, QIODevice::OpenMode mode)
 {
     const QFileInfo info(file.fileName());
     if (info.isSymLink())
-        refuse(file, QStringLiteral("is a symbolic link"));
+        refuse(file, QCoreApplication::translate("HandOffPoll", "is a symbolic link"));
     if (info.exists() && !info.isFile())
-        refuse(file, QStringLiteral("is not a regular file"));
+        refuse(file, QCoreApplication::translate("HandOffPoll", "is not a regular file"));
     if (!file.open(mode)) {
-        throw DataError(
-            QStringLiteral("Cannot open %1: %2").arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+        throw DataError(QCoreApplication::translate("HandOffPoll", "Cannot open %1: %2")
+                            .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
     }
 }
 
@@ -140,8 +141,8 @@ bool HandOffPoll::takeOver(const QString& handOff, const QString& taken)
     case FileLock::Outcome::Held:
         return false;
     case FileLock::Outcome::Failed:
-        return failOnce(lock->errorString() + QStringLiteral("; the passages handed over wait in ") +
-                        QDir::toNativeSeparators(handOff));
+        return failOnce(QCoreApplication::translate("HandOffPoll", "%1; the passages handed over wait in %2")
+                            .arg(lock->errorString(), QDir::toNativeSeparators(handOff)));
     case FileLock::Outcome::Taken:
         break;
     }
@@ -149,7 +150,7 @@ bool HandOffPoll::takeOver(const QString& handOff, const QString& taken)
         return false;
     QFile file(handOff);
     if (!file.rename(taken)) {
-        return failOnce(QStringLiteral("Cannot take over the hand-off file %1: %2")
+        return failOnce(QCoreApplication::translate("HandOffPoll", "Cannot take over the hand-off file %1: %2")
                             .arg(QDir::toNativeSeparators(handOff), file.errorString()));
     }
     return true;
@@ -167,11 +168,13 @@ bool HandOffPoll::makeWayFor(const QString& taken)
     const QString aside =
         taken + QStringLiteral(".aside-") + QString::number(QRandomGenerator::global()->generate64(), 16);
     if (!QDir().rename(taken, aside)) {
-        return failOnce(QStringLiteral("The hand-off file %1 can be neither deleted nor set aside; the passages "
-                                       "handed over wait until it is removed.")
+        return failOnce(QCoreApplication::translate(
+                            "HandOffPoll", "The hand-off file %1 can be neither deleted nor set aside; the passages "
+                                           "handed over wait until it is removed.")
                             .arg(QDir::toNativeSeparators(taken)));
     }
-    throw DataError(QStringLiteral("%1 was in the way of the passages handed over; it was set aside as %2.")
+    throw DataError(QCoreApplication::translate(
+                        "HandOffPoll", "%1 was in the way of the passages handed over; it was set aside as %2.")
                         .arg(QDir::toNativeSeparators(taken), QDir::toNativeSeparators(aside)));
 }
 

@@ -4,6 +4,8 @@
 #include "savedwindowtable.h"
 #include "tablerewrite.h"
 
+#include <QCoreApplication>
+
 SavedWindowList::SavedWindowList(const ProgramDirectory& directory, WhenMissing whenMissing)
     : m_directory(directory)
     , m_whenMissing(whenMissing)
@@ -66,8 +68,9 @@ void SavedWindowList::read(const std::function<void(const VerseRef&)>& openReade
 void SavedWindowList::write(const QList<SavedReader>& readers)
 {
     if (m_unread) {
-        throw DataError(QStringLiteral("the list could not be read at the start, so it was kept as it was rather "
-                                       "than replaced by this run's windows"));
+        throw DataError(QCoreApplication::translate(
+            "SavedWindowList", "the list could not be read at the start, so it was kept as it was rather "
+                               "than replaced by this run's windows"));
     }
     TableRewrite rewrite(TableSettings);
     for (int n = 0; n < readers.size(); ++n) {

@@ -10,12 +10,16 @@
 #include "prompt.h"
 #include "tablecheck.h"
 #include "tformmain.h"
-#include "wholewrite.h"
+#include "translations.h"
 #include "versions.h"
+#include "wholewrite.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocale>
 #include <QStandardPaths>
 #include <QStringEncoder>
 
@@ -26,11 +30,14 @@ bool appendHandOffLine(const ProgramDirectory& directory, const QString& line, P
     const std::unique_ptr<FileLock> lock = handOffLock(directory);
     switch (lock->lock(std::chrono::seconds(5))) {
     case FileLock::Outcome::Held:
-        prompt.error(nullptr, QStringLiteral("Cannot hand the passage over: the hand-off file %1 stays locked.")
+        prompt.error(nullptr, QCoreApplication::translate(
+                                  "Startup", "Cannot hand the passage over: the hand-off file %1 stays locked.")
                                   .arg(QDir::toNativeSeparators(path)));
         return false;
     case FileLock::Outcome::Failed:
-        prompt.error(nullptr, QStringLiteral("Cannot hand the passage over: %1").arg(lock->errorString()));
+        prompt.error(
+            nullptr,
+            QCoreApplication::translate("Startup", "Cannot hand the passage over: %1").arg(lock->errorString()));
         return false;
     case FileLock::Outcome::Taken:
         break;
@@ -50,8 +57,8 @@ bool appendHandOffLine(const ProgramDirectory& directory, const QString& line, P
     // where it ended, as the lock is still held.
     const qint64 before = file.size();
     if (!writeWhole(file, bytes)) {
-        prompt.error(nullptr,
-                     QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        prompt.error(nullptr, QCoreApplication::translate("Startup", "Cannot write %1: %2")
+                                  .arg(QDir::toNativeSeparators(path), file.errorString()));
         file.resize(before);
         return false;
     }
@@ -68,7 +75,8 @@ std::optional<QString> handOffLineOf(const ProgramDirectory& directory, const QS
             parsePassageLink(PassageParser(books, installedVersions(directory)), argument);
         if (link.found)
             return handOffLine(link.passage);
-        prompt.error(nullptr, QStringLiteral("%1 names no passage: %2").arg(argument, link.error));
+        prompt.error(nullptr,
+                     QCoreApplication::translate("Startup", "%1 names no passage: %2").arg(argument, link.error));
     } catch (const DataError& error) {
         prompt.error(nullptr, error.message());
     }
@@ -91,31 +99,32 @@ std::optional<QString> informationRequested(const QStringList& arguments)
         return QStringLiteral("Vellamor %1\n").arg(QStringLiteral(VELLAMOR_VERSION));
     if (arguments.at(1) != QLatin1String("--help") && arguments.at(1) != QLatin1String("-h"))
         return std::nullopt;
-    return QStringLiteral("Usage: vellamor [PASSAGE]\n"
-                          "\n"
-                          "Vellamor, a Bible reader. Started without a passage, it opens the reader windows\n"
-                          "of its last run. Given a passage, it shows it in a new reader window: in the\n"
-                          "copy that is running already, or in a new one.\n"
-                          "\n"
-                          "A passage is VERSION|BOOK+CHAPTER:VERSE, and further verses may follow after\n"
-                          "commas, each in a reader window of its own. Each part ends with its mark, so\n"
-                          "any part may be left out: it is then version KJV, the first book, chapter 1\n"
-                          "or verse 1. BOOK is a book's name, in any letter case, or any leading part of\n"
-                          "it (\"Gen\", \"Matt\", \"Ps\", \"1 John\"); where two books share the start,\n"
-                          "the first in alphabetical order is meant. VERSION is the name of a version\n"
-                          "installed with the program, as its reader windows list it (kjv, web, rv1909).\n"
-                          "\n"
-                          "A vellamor: address, as a link in a web page gives it, takes a passage as the\n"
-                          "passage box does, URL-encoded: \"John 3:16\", \"Jn 3:16\", \"Juan 3:16\", \"web Ps 23\".\n"
-                          "\n"
-                          "Examples:\n"
-                          "  vellamor \"kjv|John+3:16\"\n"
-                          "  vellamor \"web|Psalms+23:1,4\"\n"
-                          "  vellamor \"vellamor:Jn%203:16\"\n"
-                          "\n"
-                          "Options:\n"
-                          "  -h, --help print this help and exit\n"
-                          "  --version  print the version and exit\n");
+    return QCoreApplication::translate(
+        "Startup", "Usage: vellamor [PASSAGE]\n"
+                   "\n"
+                   "Vellamor, a Bible reader. Started without a passage, it opens the reader windows\n"
+                   "of its last run. Given a passage, it shows it in a new reader window: in the\n"
+                   "copy that is running already, or in a new one.\n"
+                   "\n"
+                   "A passage is VERSION|BOOK+CHAPTER:VERSE, and further verses may follow after\n"
+                   "commas, each in a reader window of its own. Each part ends with its mark, so\n"
+                   "any part may be left out: it is then version KJV, the first book, chapter 1\n"
+                   "or verse 1. BOOK is a book's name, in any letter case, or any leading part of\n"
+                   "it (\"Gen\", \"Matt\", \"Ps\", \"1 John\"); where two books share the start,\n"
+                   "the first in alphabetical order is meant. VERSION is the name of a version\n"
+                   "installed with the program, as its reader windows list it (kjv, web, rv1909).\n"
+                   "\n"
+                   "A vellamor: address, as a link in a web page gives it, takes a passage as the\n"
+                   "passage box does, URL-encoded: \"John 3:16\", \"Jn 3:16\", \"Juan 3:16\", \"web Ps 23\".\n"
+                   "\n"
+                   "Examples:\n"
+                   "  vellamor \"kjv|John+3:16\"\n"
+                   "  vellamor \"web|Psalms+23:1,4\"\n"
+                   "  vellamor \"vellamor:Jn%203:16\"\n"
+                   "\n"
+                   "Options:\n"
+                   "  -h, --help print this help and exit\n"
+                   "  --version  print the version and exit\n");
 }
 
 QString missingDataMessage(const ProgramDirectory& directory)
@@ -127,9 +136,14 @@ QString missingDataMessage(const ProgramDirectory& directory)
         const QString problem = tableFileProblem(directory.resolve(table));
         if (problem.isEmpty())
             continue;
-        const QString place = problem == QLatin1String("is missing") ? QStringLiteral("from") : QStringLiteral("in");
-        messages << QStringLiteral("%1 %2 %3 %4. Reinstall Vellamor, or run \"vellamor-databuilder all %4\".")
-                        .arg(table, problem, place, where);
+        messages << (QFileInfo::exists(directory.resolve(table))
+                         ? QCoreApplication::translate(
+                               "Startup", "%1 %2 in %3. Reinstall Vellamor, or run \"vellamor-databuilder all %3\".")
+                               .arg(table, problem, where)
+                         : QCoreApplication::translate(
+                               "Startup",
+                               "%1 is missing from %2. Reinstall Vellamor, or run \"vellamor-databuilder all %2\".")
+                               .arg(table, where));
     }
     return messages.join(QLatin1Char('\n'));
 }
@@ -165,9 +179,15 @@ void declareDesktopIdentity()
     QGuiApplication::setDesktopFileName(QStringLiteral(VELLAMOR_APP_ID));
 }
 
+void speakUserLanguage(QCoreApplication& application, const ProgramDirectory& directory)
+{
+    installTranslations(application, directory.resolve(QStringLiteral("translations")), QLocale::system());
+}
+
 int runVellamor(Application& app, const ProgramDirectory& directory, const QStringList& arguments,
                 const QString& activationToken)
 {
+    speakUserLanguage(app, directory);
     declareDesktopIdentity();
     app.closeWindowsOnTermination();
     if (const QString missing = missingDataMessage(directory); !missing.isEmpty()) {

@@ -8,6 +8,7 @@
 class Application;
 class ProgramDirectory;
 class Prompt;
+class QCoreApplication;
 
 // Appends a hand-off line to "param.txt" in the program directory, in the
 // system's 8-bit encoding, ended by CR LF, with the desktop's activation token of
@@ -36,6 +37,10 @@ QString missingDataMessage(const ProgramDirectory& directory);
 // Ties the program's windows to its desktop entry by the entry's name (the
 // Wayland app id); the entry names the X11 window class as its StartupWMClass.
 void declareDesktopIdentity();
+
+// The program's texts, and Qt's, in the user's language where a catalogue of it
+// is installed with the data.
+void speakUserLanguage(QCoreApplication& application, const ProgramDirectory& directory);
 
 // The command line as it was given, in the system's 8-bit encoding.
 QStringList commandLine(int argc, char* argv[]);

@@ -42,7 +42,7 @@ QWidget* createPicturePanel(QWidget* parent)
 QWidget* createVersePanel(QWidget* parent)
 {
     auto* Panel1 = wrappedLabel(QStringLiteral("Label3"),
-                                QStringLiteral("All scripture is given by inspiration of God, and is profitable for "
+                                TFormAbout::tr("All scripture is given by inspiration of God, and is profitable for "
                                                "doctrine, for reproof, for correction, for instruction in "
                                                "righteousness.  (2 Timothy 3:16)"),
                                 parent);
@@ -57,7 +57,7 @@ TFormAbout::TFormAbout(const QUrl& webPage, const QString& feedbackAddress, QWid
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("TFormAbout"));
-    setWindowTitle(QStringLiteral("About Vellamor"));
+    setWindowTitle(tr("About Vellamor"));
     setFixedSize(409, 254);
     QFont font = this->font();
     font.setPointSize(8);
@@ -69,20 +69,19 @@ TFormAbout::TFormAbout(const QUrl& webPage, const QString& feedbackAddress, QWid
     layout->addLayout(createHeading());
     layout->addWidget(createVersePanel(this));
     layout->addWidget(wrappedLabel(QStringLiteral("Label4"),
-                                   QStringLiteral("Vellamor is free to share. We welcome your comments or questions."),
-                                   this));
-    RxLabel1 = createLink(QStringLiteral("RxLabel1"), QStringLiteral("The Vellamor page"), webPage);
+                                   tr("Vellamor is free to share. We welcome your comments or questions."), this));
+    RxLabel1 = createLink(QStringLiteral("RxLabel1"), tr("The Vellamor page"), webPage);
     RxLabel2 =
         createLink(QStringLiteral("RxLabel2"), feedbackAddress, QUrl(QStringLiteral("mailto:") + feedbackAddress));
     layout->addWidget(RxLabel1);
     layout->addWidget(RxLabel2);
-    auto* Label5 = new QLabel(QStringLiteral("May God bless you!"), this);
+    auto* Label5 = new QLabel(tr("May God bless you!"), this);
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setAlignment(Qt::AlignHCenter);
     layout->addWidget(Label5);
     layout->addStretch();
 
-    auto* Button1 = new QPushButton(QStringLiteral("Close"), this);
+    auto* Button1 = new QPushButton(tr("Close"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setFixedSize(81, 27);
     Button1->setDefault(true);
@@ -97,7 +96,7 @@ QLayout* TFormAbout::createHeading()
     QFont title = Label7->font();
     title.setPointSize(12);
     Label7->setFont(title);
-    auto* Label10 = new QLabel(QStringLiteral("Version ") + QStringLiteral(VELLAMOR_VERSION), this);
+    auto* Label10 = new QLabel(tr("Version %1").arg(QStringLiteral(VELLAMOR_VERSION)), this);
     Label10->setObjectName(QStringLiteral("Label10"));
     auto* names = new QVBoxLayout;
     names->addWidget(Label7, 0, Qt::AlignRight);

@@ -35,6 +35,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -42,9 +43,9 @@ namespace {
 const QKeySequence CopyKey(Qt::CTRL | Qt::Key_C);
 const QKeySequence SelectAllKey(Qt::CTRL | Qt::Key_A);
 
-const QString FirstRunNotice =
-    QStringLiteral("Your current settings will use Internet Explorer for viewing the reference material. You can "
-                   "change to a diffent web browser by clicking on Tools...Options...HTML Viewer.");
+const char* const FirstRunNotice = QT_TRANSLATE_NOOP(
+    "TFormMain", "Your current settings will use Internet Explorer for viewing the reference material. You can "
+                 "change to a diffent web browser by clicking on Tools...Options...HTML Viewer.");
 
 } // namespace
 
@@ -138,72 +139,69 @@ QAction* TFormMain::addCommand(QMenu* menu, const QString& name, const QString& 
 
 void TFormMain::createMenus()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    addCommand(file, QStringLiteral("Open1"), QStringLiteral("&Open New Window"), &TFormMain::Open1Click,
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    addCommand(file, QStringLiteral("Open1"), tr("&Open New Window"), &TFormMain::Open1Click,
                QKeySequence(Qt::CTRL | Qt::Key_O));
-    addCommand(file, QStringLiteral("Close1"), QStringLiteral("&Close Window"), &TFormMain::Close1Click);
+    addCommand(file, QStringLiteral("Close1"), tr("&Close Window"), &TFormMain::Close1Click);
     file->addSeparator();
-    addCommand(file, QStringLiteral("SaveAs1"), QStringLiteral("Save Chapter &As..."), &TFormMain::SaveAs1Click);
+    addCommand(file, QStringLiteral("SaveAs1"), tr("Save Chapter &As..."), &TFormMain::SaveAs1Click);
     file->addSeparator();
-    Print1 = addCommand(file, QStringLiteral("Print1"), QStringLiteral("&Print Chapter"), &TFormMain::Print1Click,
+    Print1 = addCommand(file, QStringLiteral("Print1"), tr("&Print Chapter"), &TFormMain::Print1Click,
                         QKeySequence(Qt::CTRL | Qt::Key_P));
     file->addSeparator();
-    addCommand(file, QStringLiteral("ExportBookmarks1"), QStringLiteral("&Export Bookmarks..."),
-               &TFormMain::ExportBookmarks1Click);
-    addCommand(file, QStringLiteral("ImportBookmarks1"), QStringLiteral("&Import Bookmarks..."),
-               &TFormMain::ImportBookmarks1Click);
+    addCommand(file, QStringLiteral("ExportBookmarks1"), tr("&Export Bookmarks..."), &TFormMain::ExportBookmarks1Click);
+    addCommand(file, QStringLiteral("ImportBookmarks1"), tr("&Import Bookmarks..."), &TFormMain::ImportBookmarks1Click);
     file->addSeparator();
-    addCommand(file, QStringLiteral("Exit1"), QStringLiteral("E&xit"), &TFormMain::Exit1Click);
+    addCommand(file, QStringLiteral("Exit1"), tr("E&xit"), &TFormMain::Exit1Click);
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    QAction* copy = addCommand(edit, QStringLiteral("Copy1"), QStringLiteral("&Copy"), &TFormMain::Copy1Click, CopyKey);
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    QAction* copy = addCommand(edit, QStringLiteral("Copy1"), tr("&Copy"), &TFormMain::Copy1Click, CopyKey);
     // The menu shows Ctrl+C, but the key belongs to the reader that has the focus:
     // two active owners of one key would cancel each other out.
     copy->setShortcutContext(Qt::WidgetShortcut);
-    addCommand(edit, QStringLiteral("SelectAll1"), QStringLiteral("Select &All"), &TFormMain::SelectAll1Click,
-               SelectAllKey);
+    addCommand(edit, QStringLiteral("SelectAll1"), tr("Select &All"), &TFormMain::SelectAll1Click, SelectAllKey);
     edit->addSeparator();
-    addCommand(edit, QStringLiteral("Find1"), QStringLiteral("&Find Verses..."), &TFormMain::Find1Click,
+    addCommand(edit, QStringLiteral("Find1"), tr("&Find Verses..."), &TFormMain::Find1Click,
                QKeySequence(Qt::CTRL | Qt::Key_F));
 
-    QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
-    addCommand(tools, QStringLiteral("Options1"), QStringLiteral("&Options"), &TFormMain::Options1Click);
-    addCommand(tools, QStringLiteral("Versions1"), QStringLiteral("&Versions..."), &TFormMain::Versions1Click);
+    QMenu* tools = menuBar()->addMenu(tr("&Tools"));
+    addCommand(tools, QStringLiteral("Options1"), tr("&Options"), &TFormMain::Options1Click);
+    addCommand(tools, QStringLiteral("Versions1"), tr("&Versions..."), &TFormMain::Versions1Click);
 
-    QMenu* bookmarks = menuBar()->addMenu(QStringLiteral("&Bookmarks"));
-    QAction* add = addCommand(bookmarks, QStringLiteral("AddBookmark1"), QStringLiteral("&Add Bookmark..."),
+    QMenu* bookmarks = menuBar()->addMenu(tr("&Bookmarks"));
+    QAction* add = addCommand(bookmarks, QStringLiteral("AddBookmark1"), tr("&Add Bookmark..."),
                               &TFormMain::AddBookmark1Click, QKeySequence(Qt::CTRL | Qt::Key_B));
     // Shown here, but the key belongs to the reader that has the focus, as Ctrl+C does.
     add->setShortcutContext(Qt::WidgetShortcut);
-    addCommand(bookmarks, QStringLiteral("ShowBookmarks1"), QStringLiteral("&Show Bookmarks"),
-               &TFormMain::ShowBookmarks1Click, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
+    addCommand(bookmarks, QStringLiteral("ShowBookmarks1"), tr("&Show Bookmarks"), &TFormMain::ShowBookmarks1Click,
+               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
 
-    QMenu* reference = menuBar()->addMenu(QStringLiteral("&Reference"));
-    addCommand(reference, QStringLiteral("AbouttheKingJamesVersion1"), QStringLiteral("Notes from the KJV Translators"),
+    QMenu* reference = menuBar()->addMenu(tr("&Reference"));
+    addCommand(reference, QStringLiteral("AbouttheKingJamesVersion1"), tr("Notes from the KJV Translators"),
                &TFormMain::AbouttheKingJamesVersion1Click);
     addCommand(reference, QStringLiteral("MathewHenrysConciseCommentary1"),
-               QStringLiteral("Introduction to Matthew Henry's Concise Commentary"),
+               tr("Introduction to Matthew Henry's Concise Commentary"),
                &TFormMain::MathewHenrysConciseCommentary1Click);
     addCommand(reference, QStringLiteral("JamiesonFaussetBrownCommentary1"),
-               QStringLiteral("Introduction to Jamieson-Fausset-Brown Commentary"),
+               tr("Introduction to Jamieson-Fausset-Brown Commentary"),
                &TFormMain::JamiesonFaussetBrownCommentary1Click);
-    addCommand(reference, QStringLiteral("EastonsBibleDictionary1"), QStringLiteral("Easton's Bible Dictionary..."),
+    addCommand(reference, QStringLiteral("EastonsBibleDictionary1"), tr("Easton's Bible Dictionary..."),
                &TFormMain::EastonsBibleDictionary1Click);
-    addCommand(reference, QStringLiteral("HowtoHaveEternalLife1"), QStringLiteral("How to Have Eternal Life"),
+    addCommand(reference, QStringLiteral("HowtoHaveEternalLife1"), tr("How to Have Eternal Life"),
                &TFormMain::HowtoHaveEternalLife1Click);
 
-    Window1 = menuBar()->addMenu(QStringLiteral("&Window"));
+    Window1 = menuBar()->addMenu(tr("&Window"));
     Window1->setObjectName(QStringLiteral("Window1"));
-    QMenu* tileMenu = Window1->addMenu(QStringLiteral("&Tile"));
-    addCommand(tileMenu, QStringLiteral("Vertical1"), QStringLiteral("&Vertical"), &TFormMain::Vertical1Click);
-    addCommand(tileMenu, QStringLiteral("Horizonal1"), QStringLiteral("&Horizonal"), &TFormMain::Horizonal1Click);
-    addCommand(Window1, QStringLiteral("Cascade1"), QStringLiteral("&Cascade"), &TFormMain::Cascade1Click);
+    QMenu* tileMenu = Window1->addMenu(tr("&Tile"));
+    addCommand(tileMenu, QStringLiteral("Vertical1"), tr("&Vertical"), &TFormMain::Vertical1Click);
+    addCommand(tileMenu, QStringLiteral("Horizonal1"), tr("&Horizonal"), &TFormMain::Horizonal1Click);
+    addCommand(Window1, QStringLiteral("Cascade1"), tr("&Cascade"), &TFormMain::Cascade1Click);
     connect(Window1, &QMenu::aboutToShow, this, &TFormMain::fillWindowMenu);
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    addCommand(help, QStringLiteral("HelpwiththisProgram1"), QStringLiteral("&Help with Using Vellamor"),
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    addCommand(help, QStringLiteral("HelpwiththisProgram1"), tr("&Help with Using Vellamor"),
                &TFormMain::HelpwiththisProgram1Click);
-    addCommand(help, QStringLiteral("About1"), QStringLiteral("&About Vellamor..."), &TFormMain::About1Click);
+    addCommand(help, QStringLiteral("About1"), tr("&About Vellamor..."), &TFormMain::About1Click);
 }
 
 // The platform's keys of the child windows, beside the menus: Ctrl+F4 closes the
@@ -250,7 +248,7 @@ bool TFormMain::isInOtherChild(const QObject* object) const
 
 void TFormMain::createSpeedBar()
 {
-    SpeedBar1 = new QToolBar(QStringLiteral("Speed Bar"), this);
+    SpeedBar1 = new QToolBar(tr("Speed Bar"), this);
     SpeedBar1->setObjectName(QStringLiteral("SpeedBar1"));
     SpeedBar1->setMovable(true);
     SpeedBar1->setAllowedAreas(Qt::AllToolBarAreas);
@@ -265,19 +263,20 @@ void TFormMain::createSpeedBar()
         QIcon picture;
         void (TFormMain::*handler)();
     } buttons[] = {
-        {"Open", "New", "Open New Window", MainPictures::newWindow(), &TFormMain::Open1Click},
-        {"Search", "Search", "Find Verses", MainPictures::search(), &TFormMain::Find1Click},
-        {"Copybtn", "Copy", "Copy to Clipboard", MainPictures::copy(), &TFormMain::Copy1Click},
-        {"Printbtn", "Print", "Print Chapter", MainPictures::print(), &TFormMain::Print1Click},
-        {"Options", "Options", "Options", MainPictures::options(), &TFormMain::Options1Click},
+        {"Open", QT_TR_NOOP("New"), QT_TR_NOOP("Open New Window"), MainPictures::newWindow(), &TFormMain::Open1Click},
+        {"Search", QT_TR_NOOP("Search"), QT_TR_NOOP("Find Verses"), MainPictures::search(), &TFormMain::Find1Click},
+        {"Copybtn", QT_TR_NOOP("Copy"), QT_TR_NOOP("Copy to Clipboard"), MainPictures::copy(), &TFormMain::Copy1Click},
+        {"Printbtn", QT_TR_NOOP("Print"), QT_TR_NOOP("Print Chapter"), MainPictures::print(), &TFormMain::Print1Click},
+        {"Options", QT_TR_NOOP("Options"), QT_TR_NOOP("Options"), MainPictures::options(), &TFormMain::Options1Click},
     };
     for (const auto& spec : buttons) {
         auto* button = new SpeedButton(SpeedBar1, SpeedButton::Layout::PictureBeside);
         button->setObjectName(QLatin1String(spec.name));
-        button->setText(QLatin1String(spec.caption));
-        button->setToolTip(QLatin1String(spec.hint));
+        button->setText(tr(spec.caption));
+        button->setToolTip(tr(spec.hint));
         button->setIcon(spec.picture);
-        button->setFixedSize(60, 22);
+        // Wide enough for a longer caption in another language: picture, caption, margins.
+        button->setFixedSize(std::max(60, 24 + button->fontMetrics().horizontalAdvance(button->text())), 22);
         connect(button, &SpeedButton::clicked, this, m_context.guarded(this, spec.handler));
         SpeedBar1->addWidget(button);
     }
@@ -365,7 +364,7 @@ bool TFormMain::openSavedWindowList()
 
 QString TFormMain::unreadableSavedWindows(const DataError& error) const
 {
-    return QStringLiteral("The saved windows cannot be read from %1: %2")
+    return tr("The saved windows cannot be read from %1: %2")
         .arg(QDir::toNativeSeparators(m_savedWindows.path()), error.message());
 }
 
@@ -511,9 +510,8 @@ void TFormMain::OpenDocument(const QString& name)
     if (m_context.directory().exists(name))
         m_context.showDocument(name);
     else
-        m_context.prompt().information(this, QStringLiteral("The file ") +
-                                                 QDir::toNativeSeparators(m_context.directory().resolve(name)) +
-                                                 QStringLiteral(" does not exist."));
+        m_context.prompt().information(
+            this, tr("The file %1 does not exist.").arg(QDir::toNativeSeparators(m_context.directory().resolve(name))));
 }
 
 void TFormMain::AbouttheKingJamesVersion1Click()
@@ -684,7 +682,7 @@ void TFormMain::TimerStartupTimer()
     reopenBookmarksWindow();
     QString& firstTime = m_context.settings().firstTime;
     if (firstTime == QLatin1String("True")) {
-        m_context.prompt().information(this, FirstRunNotice);
+        m_context.prompt().information(this, tr(FirstRunNotice));
         firstTime = QStringLiteral("False");
     }
 }
@@ -723,7 +721,7 @@ void TFormMain::SaveandCloseBooks()
         m_handedOver.clear();
         m_savedReadersPending = true;
     } catch (const DataError& error) {
-        throw DataError(QStringLiteral("The open windows could not be saved in %1: %2")
+        throw DataError(tr("The open windows could not be saved in %1: %2")
                             .arg(QDir::toNativeSeparators(m_savedWindows.path()), error.message()));
     }
     for (QMdiSubWindow* window : std::as_const(windows))

@@ -3,6 +3,7 @@
 #include "books.h"
 #include "integertext.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace {
@@ -95,39 +96,41 @@ std::optional<int> numberIn(const QString& text, int most)
 QString readRecord(const Record& record, ExchangeContents& contents)
 {
     if (record.unclosedQuote)
-        return QStringLiteral("a quoted field is not closed");
+        return QCoreApplication::translate("BookmarkExchange", "a quoted field is not closed");
     if (record.fields.size() != Header.size())
-        return QStringLiteral("%1 fields where %2 belong").arg(record.fields.size()).arg(Header.size());
+        return QCoreApplication::translate("BookmarkExchange", "%1 fields where %2 belong")
+            .arg(record.fields.size())
+            .arg(Header.size());
     const QStringList& f = record.fields;
     const int book = int(bookNames().indexOf(
                          QRegularExpression(QStringLiteral("^%1$").arg(QRegularExpression::escape(f[0].trimmed())),
                                             QRegularExpression::CaseInsensitiveOption))) +
                      1;
     if (book < 1)
-        return QStringLiteral("no book is named \"%1\"").arg(f[0]);
+        return QCoreApplication::translate("BookmarkExchange", "no book is named \"%1\"").arg(f[0]);
     const std::optional<int> chapter = numberIn(f[1], MostChapters);
     if (!chapter)
-        return QStringLiteral("\"%1\" is not a chapter").arg(f[1]);
+        return QCoreApplication::translate("BookmarkExchange", "\"%1\" is not a chapter").arg(f[1]);
     const QStringList verses = f[2].split(QLatin1Char('-'));
     const std::optional<int> first = verses.size() <= 2 ? numberIn(verses.first(), MostVerses) : std::nullopt;
     const std::optional<int> last = first ? numberIn(verses.last(), MostVerses) : std::nullopt;
     if (!first || !last || *last < *first)
-        return QStringLiteral("\"%1\" is not a verse or a range of verses").arg(f[2]);
+        return QCoreApplication::translate("BookmarkExchange", "\"%1\" is not a verse or a range of verses").arg(f[2]);
     const QString version = f[3].trimmed();
     static const QRegularExpression versionCode(QStringLiteral("^[A-Za-z0-9]*$"));
     if (!versionCode.match(version).hasMatch())
-        return QStringLiteral("\"%1\" is not a version code").arg(f[3]);
+        return QCoreApplication::translate("BookmarkExchange", "\"%1\" is not a version code").arg(f[3]);
     const QString colour = f[5].trimmed().toLower();
     if (!colour.isEmpty() && !highlightColourNames().contains(colour))
-        return QStringLiteral("\"%1\" is not a highlight colour").arg(f[5]);
+        return QCoreApplication::translate("BookmarkExchange", "\"%1\" is not a highlight colour").arg(f[5]);
     if (version.isEmpty() && colour.isEmpty())
-        return QStringLiteral("neither a version nor a colour");
+        return QCoreApplication::translate("BookmarkExchange", "neither a version nor a colour");
     if (version.isEmpty() && !f[4].isEmpty())
-        return QStringLiteral("a note needs a version");
+        return QCoreApplication::translate("BookmarkExchange", "a note needs a version");
     QDateTime date =
         f[6].trimmed().isEmpty() ? QDateTime::currentDateTimeUtc() : QDateTime::fromString(f[6].trimmed(), Qt::ISODate);
     if (!date.isValid())
-        return QStringLiteral("\"%1\" is not a date").arg(f[6]);
+        return QCoreApplication::translate("BookmarkExchange", "\"%1\" is not a date").arg(f[6]);
     date = date.toUTC();
     date = date.addMSecs(-date.time().msec());
     if (!version.isEmpty()) {
@@ -168,7 +171,8 @@ ExchangeContents readExchangeFile(const QByteArray& file)
     if (records.isEmpty() ||
         records.first().fields.join(QLatin1Char(',')).trimmed().toLower() != Header.join(QLatin1Char(','))) {
         contents.skipped.append(
-            {1, QStringLiteral("not a bookmarks file, whose first line is \"%1\"").arg(Header.join(QLatin1Char(',')))});
+            {1, QCoreApplication::translate("BookmarkExchange", "not a bookmarks file, whose first line is \"%1\"")
+                    .arg(Header.join(QLatin1Char(',')))});
         return contents;
     }
     records.removeFirst();

@@ -28,11 +28,11 @@ void BookmarkKeeper::open()
         const QString keptAs = m_store.open();
         if (!keptAs.isEmpty())
             m_prompt.error(m_window,
-                           QStringLiteral("The bookmarks file %1 is damaged. It was kept as %2, and the "
-                                          "bookmarks begin anew.")
+                           tr("The bookmarks file %1 is damaged. It was kept as %2, and the "
+                              "bookmarks begin anew.")
                                .arg(QDir::toNativeSeparators(m_store.path()), QDir::toNativeSeparators(keptAs)));
     } catch (const DataError& error) {
-        m_prompt.error(m_window, QStringLiteral("The bookmarks cannot be opened from %1: %2")
+        m_prompt.error(m_window, tr("The bookmarks cannot be opened from %1: %2")
                                      .arg(QDir::toNativeSeparators(m_store.path()), error.message()));
     }
 }
@@ -48,7 +48,7 @@ void BookmarkKeeper::ensureOpen()
 void BookmarkKeeper::addBookmark(const VerseSpan& passage)
 {
     ensureOpen();
-    NoteDialog dialog(QStringLiteral("Add Bookmark"), referenceText(passage), QString(), m_window);
+    NoteDialog dialog(tr("Add Bookmark"), referenceText(passage), QString(), m_window);
     if (m_prompt.runDialog(dialog) == QDialog::Accepted)
         m_store.add(passage, dialog.note());
 }
@@ -59,7 +59,7 @@ void BookmarkKeeper::editNote(int book, int chapter, int verse)
     const std::optional<Bookmark> noted = m_store.notedAt(book, chapter, verse);
     if (!noted)
         return;
-    NoteDialog dialog(QStringLiteral("Edit Note"), referenceText(noted->passage), noted->note, m_window);
+    NoteDialog dialog(tr("Edit Note"), referenceText(noted->passage), noted->note, m_window);
     if (m_prompt.runDialog(dialog) == QDialog::Accepted)
         m_store.setNote(noted->id, dialog.note());
 }
@@ -74,7 +74,7 @@ FileRequest BookmarkKeeper::exchangeRequest(const QString& caption) const
 {
     FileRequest request;
     request.caption = caption;
-    request.filter = QStringLiteral("Bookmark Files (*.csv);;All Files (*)");
+    request.filter = tr("Bookmark Files (*.csv);;All Files (*)");
     request.defaultSuffix = QStringLiteral("csv");
     request.proposedName = QStringLiteral("bookmarks.csv");
     return request;
@@ -83,7 +83,7 @@ FileRequest BookmarkKeeper::exchangeRequest(const QString& caption) const
 void BookmarkKeeper::exportFile()
 {
     ensureOpen();
-    const QString fileName = m_prompt.saveFileName(m_window, exchangeRequest(QStringLiteral("Export Bookmarks")));
+    const QString fileName = m_prompt.saveFileName(m_window, exchangeRequest(tr("Export Bookmarks")));
     if (fileName.isEmpty())
         return;
     // Oldest first: an import adds them in that order, and lists them as they were.
@@ -92,43 +92,41 @@ void BookmarkKeeper::exportFile()
     const QByteArray contents = writeExchangeFile(bookmarks, m_store.highlights());
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.commit())
-        throw DataError(
-            QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(fileName), file.errorString()));
+        throw DataError(tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(fileName), file.errorString()));
 }
 
 void BookmarkKeeper::importFile()
 {
     ensureOpen();
-    FileRequest request = exchangeRequest(QStringLiteral("Import Bookmarks"));
+    FileRequest request = exchangeRequest(tr("Import Bookmarks"));
     request.proposedName.clear();
     const QString fileName = m_prompt.openFileName(m_window, request);
     if (fileName.isEmpty())
         return;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw DataError(
-            QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(fileName), file.errorString()));
+        throw DataError(tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(fileName), file.errorString()));
     ExchangeContents contents = readExchangeFile(file.readAll());
     const BookmarkStore::Merged merged = m_store.merge(contents.bookmarks, contents.highlights);
     QList<SkippedLine>& skipped = contents.skipped;
     for (int i = 0; i < merged.bookmarks.size(); ++i) {
         if (!merged.bookmarks[i])
-            skipped.append({contents.bookmarkLines[i], QStringLiteral("the bookmark is there already")});
+            skipped.append({contents.bookmarkLines[i], tr("the bookmark is there already")});
     }
     for (int i = 0; i < merged.highlights.size(); ++i) {
         if (!merged.highlights[i])
-            skipped.append({contents.highlightLines[i], QStringLiteral("the verse is highlighted already")});
+            skipped.append({contents.highlightLines[i], tr("the verse is highlighted already")});
     }
     std::stable_sort(skipped.begin(), skipped.end(),
                      [](const SkippedLine& a, const SkippedLine& b) { return a.line < b.line; });
-    QString report = QStringLiteral("Imported %1 bookmarks and %2 highlighted verses from %3.")
+    QString report = tr("Imported %1 bookmarks and %2 highlighted verses from %3.")
                          .arg(merged.bookmarks.count(true))
                          .arg(merged.highlights.count(true))
                          .arg(QDir::toNativeSeparators(fileName));
     if (!skipped.isEmpty())
-        report += QStringLiteral("\n\nLeft out:");
+        report += tr("\n\nLeft out:");
     for (const SkippedLine& line : std::as_const(skipped))
-        report += QStringLiteral("\nline %1: %2").arg(line.line).arg(line.reason);
+        report += tr("\nline %1: %2").arg(line.line).arg(line.reason);
     m_prompt.information(m_window, report);
 }
 

@@ -56,8 +56,7 @@ QVariant BookmarkListModel::headerData(int section, Qt::Orientation orientation,
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    const QString captions[] = {QStringLiteral("Reference"), QStringLiteral("Version"), QStringLiteral("Note"),
-                                QStringLiteral("Date")};
+    const QString captions[] = {tr("Reference"), tr("Version"), tr("Note"), tr("Date")};
     return section >= 0 && section < ColumnCount ? captions[section] : QVariant();
 }
 

@@ -4,6 +4,7 @@
 #include "connection.h"
 #include "dataerror.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
@@ -124,7 +125,8 @@ QString BookmarkStore::moveAside()
     for (int n = 2; QFile::exists(keptAs) || QFile::exists(keptAs + QStringLiteral("-journal")); ++n)
         keptAs = stem + QStringLiteral("-%1").arg(n);
     if (!QFile::rename(m_path, keptAs))
-        throw DataError(QStringLiteral("%1 is damaged and cannot be moved aside to %2").arg(m_path, keptAs));
+        throw DataError(QCoreApplication::translate("BookmarkStore", "%1 is damaged and cannot be moved aside to %2")
+                            .arg(m_path, keptAs));
     const QString journal = m_path + QStringLiteral("-journal");
     if (QFile::exists(journal))
         QFile::rename(journal, keptAs + QStringLiteral("-journal"));
@@ -150,7 +152,7 @@ void BookmarkStore::createSchema()
 QSqlQuery BookmarkStore::run(const QString& statement, const QVariantList& values) const
 {
     if (!m_connection)
-        throw DataError(QStringLiteral("The bookmarks file %1 is not open").arg(m_path));
+        throw DataError(QCoreApplication::translate("BookmarkStore", "The bookmarks file %1 is not open").arg(m_path));
     QSqlQuery query(m_connection->database());
     query.setForwardOnly(true);
     if (!query.prepare(statement))

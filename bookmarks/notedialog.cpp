@@ -11,7 +11,7 @@ NoteDialog::NoteDialog(const QString& title, const QString& reference, const QSt
     setObjectName(QStringLiteral("NoteDialog"));
     setWindowTitle(title);
     auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel(QStringLiteral("&Note on %1 (may be left empty):").arg(reference), this);
+    auto* label = new QLabel(tr("&Note on %1 (may be left empty):").arg(reference), this);
     m_note = new QLineEdit(note, this);
     m_note->setObjectName(QStringLiteral("NoteEdit"));
     m_note->setMinimumWidth(320);

@@ -21,7 +21,7 @@ TFormBookmarks::TFormBookmarks(BookmarkStore& store, QWidget* parent)
     , m_filtered(new QSortFilterProxyModel(this))
 {
     setObjectName(QStringLiteral("TFormBookmarks"));
-    setWindowTitle(QStringLiteral("Bookmarks"));
+    setWindowTitle(tr("Bookmarks"));
     m_filtered->setSourceModel(m_model);
     m_filtered->setFilterRole(BookmarkListModel::FilterRole);
     m_filtered->setFilterCaseSensitivity(Qt::CaseInsensitive);
@@ -30,9 +30,9 @@ TFormBookmarks::TFormBookmarks(BookmarkStore& store, QWidget* parent)
     auto* filterRow = new QHBoxLayout;
     m_filter = new QLineEdit(this);
     m_filter->setObjectName(QStringLiteral("FilterEdit"));
-    m_filter->setPlaceholderText(QStringLiteral("reference or note"));
+    m_filter->setPlaceholderText(tr("reference or note"));
     m_filter->setClearButtonEnabled(true);
-    auto* filterLabel = new QLabel(QStringLiteral("&Filter:"), this);
+    auto* filterLabel = new QLabel(tr("&Filter:"), this);
     filterLabel->setBuddy(m_filter);
     filterRow->addWidget(filterLabel);
     filterRow->addWidget(m_filter, 1);
@@ -56,7 +56,7 @@ void TFormBookmarks::createList()
 {
     m_list = new QTableView(this);
     m_list->setObjectName(QStringLiteral("BookmarkList"));
-    m_list->setAccessibleName(QStringLiteral("Bookmarks"));
+    m_list->setAccessibleName(tr("Bookmarks"));
     m_list->setModel(m_filtered);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -72,13 +72,13 @@ void TFormBookmarks::createList()
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TFormBookmarks::updateButtons);
     connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this, &TFormBookmarks::updateButtons);
 
-    auto* remove = new QAction(QStringLiteral("Delete"), m_list);
+    auto* remove = new QAction(tr("Delete"), m_list);
     remove->setObjectName(QStringLiteral("DeleteBookmarks"));
     remove->setShortcut(QKeySequence::Delete);
     remove->setShortcutContext(Qt::WidgetShortcut);
     connect(remove, &QAction::triggered, this, &TFormBookmarks::deleteChosen);
     m_list->addAction(remove);
-    auto* undo = new QAction(QStringLiteral("Undo"), this);
+    auto* undo = new QAction(tr("Undo"), this);
     undo->setObjectName(QStringLiteral("UndoDelete"));
     undo->setShortcut(QKeySequence::Undo);
     undo->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -97,9 +97,9 @@ void TFormBookmarks::createButtons()
         row->addWidget(made);
         return made;
     };
-    m_open = button("OpenButton", QStringLiteral("&Open"), &TFormBookmarks::openCurrent);
-    m_delete = button("DeleteButton", QStringLiteral("&Delete"), &TFormBookmarks::deleteChosen);
-    m_undo = button("UndoButton", QStringLiteral("&Undo Delete"), &TFormBookmarks::undoDelete);
+    m_open = button("OpenButton", tr("&Open"), &TFormBookmarks::openCurrent);
+    m_delete = button("DeleteButton", tr("&Delete"), &TFormBookmarks::deleteChosen);
+    m_undo = button("UndoButton", tr("&Undo Delete"), &TFormBookmarks::undoDelete);
     row->addStretch();
     static_cast<QBoxLayout*>(layout())->addLayout(row);
 }

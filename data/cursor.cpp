@@ -3,6 +3,7 @@
 #include "connection.h"
 #include "dataerror.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -13,7 +14,7 @@ Cursor::~Cursor() = default;
 void Cursor::requireResult() const
 {
     if (!m_query)
-        throw DataError(QStringLiteral("Cannot perform this operation on a closed dataset"));
+        throw DataError(QCoreApplication::translate("DataError", "Cannot perform this operation on a closed dataset"));
 }
 
 bool Cursor::step()
@@ -55,7 +56,7 @@ FieldValue Cursor::field(const QString& name) const
         if (m_columns.at(index).compare(name, Qt::CaseInsensitive) == 0)
             return FieldValue(name, m_eof ? QVariant() : m_query->value(index));
     }
-    throw DataError(QStringLiteral("Field '%1' not found").arg(name));
+    throw DataError(QCoreApplication::translate("DataError", "Field '%1' not found").arg(name));
 }
 
 void Cursor::setResult(std::unique_ptr<QSqlQuery> query)

@@ -3,6 +3,8 @@
 #include "dataerror.h"
 #include "integertext.h"
 
+#include <QCoreApplication>
+
 FieldValue::FieldValue(const QString& name, const QVariant& value)
     : m_name(name)
     , m_value(value)
@@ -16,7 +18,8 @@ bool FieldValue::isNull() const
 int FieldValue::asInteger() const
 {
     if (isNull())
-        throw DataError(QStringLiteral("Field '%1' is blank and cannot be read as Integer").arg(m_name));
+        throw DataError(
+            QCoreApplication::translate("DataError", "Field '%1' is blank and cannot be read as Integer").arg(m_name));
     if (m_value.typeId() == QMetaType::LongLong || m_value.typeId() == QMetaType::Int) {
         bool ok = false;
         const int value = m_value.toInt(&ok);

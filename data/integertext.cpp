@@ -2,6 +2,8 @@
 
 #include "dataerror.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 
 std::optional<int> parseInteger(const QString& text)
@@ -32,7 +34,7 @@ std::optional<int> parseInteger(const QString& text)
 
 QString invalidIntegerMessage(const QString& text)
 {
-    return QStringLiteral("'%1' is not a valid integer value").arg(text);
+    return QCoreApplication::translate("DataError", "'%1' is not a valid integer value").arg(text);
 }
 
 int toInteger(const QString& text)

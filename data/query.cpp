@@ -3,6 +3,7 @@
 #include "connection.h"
 #include "dataerror.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
@@ -78,7 +79,7 @@ QString Query::attachTable(const QString& fileName, const QString& schema)
 {
     const QString path = m_directory.resolve(fileName);
     if (!QFileInfo::exists(path))
-        throw DataError(QStringLiteral("Table does not exist. File: %1").arg(fileName));
+        throw DataError(QCoreApplication::translate("DataError", "Table does not exist. File: %1").arg(fileName));
     QSqlQuery attach(m_connection->database());
     attach.prepare(QStringLiteral("ATTACH DATABASE ? AS ") + schema);
     attach.addBindValue(path);
@@ -89,6 +90,6 @@ QString Query::attachTable(const QString& fileName, const QString& schema)
     const QString lookup =
         QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' ORDER BY rowid LIMIT 1");
     if (!firstTable.exec(lookup.arg(schema)) || !firstTable.next())
-        throw DataError(QStringLiteral("The file holds no table: %1").arg(fileName));
+        throw DataError(QCoreApplication::translate("DataError", "The file holds no table: %1").arg(fileName));
     return schema + QStringLiteral(".\"") + firstTable.value(0).toString() + QLatin1Char('"');
 }

@@ -3,6 +3,7 @@
 #include "connection.h"
 #include "dataerror.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 QString savedWindowColumns()
@@ -24,6 +25,6 @@ void createSavedWindowList(const QString& path)
     QFile::setPermissions(part, QFile::ReadOwner | QFile::WriteOwner);
     if (!QFile::rename(part, path)) {
         QFile::remove(part);
-        throw DataError(QStringLiteral("Cannot make the saved window list %1").arg(path));
+        throw DataError(QCoreApplication::translate("DataError", "Cannot make the saved window list %1").arg(path));
     }
 }

@@ -3,6 +3,7 @@
 #include "connection.h"
 #include "dataerror.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -63,7 +64,7 @@ void Table::open()
         return;
     const QString path = m_directory.resolve(m_fileName);
     if (m_fileName.isEmpty() || !QFileInfo::exists(path))
-        throw DataError(QStringLiteral("Table does not exist. File: %1").arg(m_fileName));
+        throw DataError(QCoreApplication::translate("DataError", "Table does not exist. File: %1").arg(m_fileName));
 
     QString options = waitWhileBusyOption();
     if (m_readOnly)
@@ -110,7 +111,7 @@ void Table::findNearest(const QString& key)
 {
     requireOpen();
     if (m_order.isEmpty())
-        throw DataError(QStringLiteral("No index is active on table %1").arg(m_fileName));
+        throw DataError(QCoreApplication::translate("DataError", "No index is active on table %1").arg(m_fileName));
     const OrderColumn& keyColumn = m_order.first();
     QString condition = quoted(keyColumn.name);
     if (!keyColumn.collation.isEmpty())
@@ -126,13 +127,14 @@ void Table::findNearest(const QString& key)
 void Table::requireOpen() const
 {
     if (!isOpen())
-        throw DataError(QStringLiteral("Cannot perform this operation on a closed dataset"));
+        throw DataError(QCoreApplication::translate("DataError", "Cannot perform this operation on a closed dataset"));
 }
 
 void Table::requireClosed(const char* what) const
 {
     if (isOpen()) {
-        throw DataError(QStringLiteral("Cannot %1 an open table: %2").arg(QLatin1String(what), m_fileName));
+        throw DataError(QCoreApplication::translate("DataError", "Cannot %1 an open table: %2")
+                            .arg(QLatin1String(what), m_fileName));
     }
 }
 
@@ -140,7 +142,7 @@ void Table::readSchema()
 {
     const QStringList tables = m_connection->database().tables(QSql::Tables);
     if (tables.isEmpty())
-        throw DataError(QStringLiteral("The file holds no table: %1").arg(m_fileName));
+        throw DataError(QCoreApplication::translate("DataError", "The file holds no table: %1").arg(m_fileName));
     m_sqlTable = tables.first();
     const QSqlRecord record = m_connection->database().record(m_sqlTable);
     for (int i = 0; i < record.count(); ++i)
@@ -158,13 +160,14 @@ void Table::readIndex()
         while (info.next())
             m_order.append({info.value(0).toString(), info.value(1).toString()});
         if (m_order.isEmpty())
-            throw DataError(QStringLiteral("Index does not exist. Index: %1").arg(m_indexName));
+            throw DataError(
+                QCoreApplication::translate("DataError", "Index does not exist. Index: %1").arg(m_indexName));
         return;
     }
     const QStringList names = m_indexFieldNames.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     for (const QString& name : names) {
         if (!m_columns.contains(name.trimmed(), Qt::CaseInsensitive))
-            throw DataError(QStringLiteral("Field '%1' not found").arg(name.trimmed()));
+            throw DataError(QCoreApplication::translate("DataError", "Field '%1' not found").arg(name.trimmed()));
         m_order.append({name.trimmed(), QString()});
     }
 }

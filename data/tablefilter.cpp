@@ -3,6 +3,7 @@
 #include "dataerror.h"
 #include "integertext.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 TableFilter parseTableFilter(const QString& text)
@@ -12,7 +13,7 @@ TableFilter parseTableFilter(const QString& text)
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = form.match(text);
     if (!match.hasMatch())
-        throw DataError(QStringLiteral("Error in filter expression: %1").arg(text));
+        throw DataError(QCoreApplication::translate("DataError", "Error in filter expression: %1").arg(text));
     TableFilter parsed;
     parsed.book = toInteger(match.captured(1));
     if (match.hasCaptured(2))

@@ -4,6 +4,7 @@
 #include "dataerror.h"
 #include "table.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -14,7 +15,8 @@ TableRewrite::TableRewrite(Table& table)
 {
     m_table.requireOpen();
     if (m_table.m_readOnly)
-        throw DataError(QStringLiteral("Table is read only. File: %1").arg(m_table.m_fileName));
+        throw DataError(
+            QCoreApplication::translate("DataError", "Table is read only. File: %1").arg(m_table.m_fileName));
     // A pending read would keep the rows it has not stepped over yet.
     m_table.clearResult();
     m_table.m_connection->execute(QStringLiteral("BEGIN IMMEDIATE"));
@@ -46,7 +48,7 @@ void TableRewrite::setValue(const QString& column, const QVariant& value)
         return name.compare(column, Qt::CaseInsensitive) == 0;
     });
     if (match == columns.cend())
-        throw DataError(QStringLiteral("Field '%1' not found").arg(column));
+        throw DataError(QCoreApplication::translate("DataError", "Field '%1' not found").arg(column));
     m_row.append({*match, value});
 }
 

@@ -2,6 +2,7 @@
 
 #include "dataerror.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -40,6 +41,7 @@ QString versionTableName(const QString& code)
 QString quotedVersionTableName(const QString& code)
 {
     if (code.contains(QLatin1Char('"')))
-        throw DataError(QStringLiteral("Table does not exist. File: %1").arg(versionTableName(code)));
+        throw DataError(
+            QCoreApplication::translate("DataError", "Table does not exist. File: %1").arg(versionTableName(code)));
     return QLatin1Char('"') + versionTableName(code) + QLatin1Char('"');
 }

@@ -27,7 +27,7 @@ TFormebd::TFormebd(WindowContext& context)
     , Queryebd(context.directory())
 {
     setObjectName(QStringLiteral("TFormebd"));
-    setWindowTitle(QStringLiteral("Easton's Bible Dictionary"));
+    setWindowTitle(tr("Easton's Bible Dictionary"));
 
     auto* Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -36,24 +36,23 @@ TFormebd::TFormebd(WindowContext& context)
     top->setContentsMargins(5, 5, 5, 5);
     top->setSpacing(2);
     top->addWidget(wrappedLabel(QStringLiteral("Label1"),
-                                QStringLiteral("Type in the first few letters of the word you are looking for:"),
-                                Panel1));
+                                tr("Type in the first few letters of the word you are looking for:"), Panel1));
     auto* searchRow = new QHBoxLayout;
-    QLabel* searchLabel = wrappedLabel(QStringLiteral("Label3"), QStringLiteral("Search for:"), Panel1);
+    QLabel* searchLabel = wrappedLabel(QStringLiteral("Label3"), tr("Search for:"), Panel1);
     searchRow->addWidget(searchLabel);
     Edit1 = new QLineEdit(Panel1);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setAccessibleDescription(QStringLiteral("Type in the first few letters of the word you are looking for"));
+    Edit1->setAccessibleDescription(tr("Type in the first few letters of the word you are looking for"));
     searchLabel->setBuddy(Edit1);
     searchRow->addWidget(Edit1, 1);
     top->addLayout(searchRow);
-    top->addWidget(wrappedLabel(QStringLiteral("Label2"),
-                                QStringLiteral("Double-click an entry below to display its definition."), Panel1));
+    top->addWidget(
+        wrappedLabel(QStringLiteral("Label2"), tr("Double-click an entry below to display its definition."), Panel1));
 
     RxDBLookupList1 = new QListView(this);
     RxDBLookupList1->setObjectName(QStringLiteral("RxDBLookupList1"));
-    RxDBLookupList1->setAccessibleName(QStringLiteral("Dictionary entries"));
-    RxDBLookupList1->setAccessibleDescription(QStringLiteral("Double-click an entry to display its definition"));
+    RxDBLookupList1->setAccessibleName(tr("Dictionary entries"));
+    RxDBLookupList1->setAccessibleDescription(tr("Double-click an entry to display its definition"));
     RxDBLookupList1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     RxDBLookupList1->setUniformItemSizes(true);
     m_words = new QStringListModel(this);

@@ -13,23 +13,22 @@
 #include <utility>
 
 PassageBar::PassageBar(BookCatalog books, const QStringList& versions, QWidget* parent)
-    : QToolBar(QStringLiteral("Passage"), parent)
+    : QToolBar(tr("Passage"), parent)
     , m_books(std::move(books))
     , m_parser(m_books, versions)
 {
     setObjectName(QStringLiteral("PassageBar"));
-    m_back = addHistoryButton(QStringLiteral("PassageBack"), QStringLiteral("Back"), QStringLiteral("Back (Alt+Left)"),
-                              QStyle::SP_ArrowBack, &PassageBar::backRequested);
-    m_forward =
-        addHistoryButton(QStringLiteral("PassageForward"), QStringLiteral("Forward"),
-                         QStringLiteral("Forward (Alt+Right)"), QStyle::SP_ArrowForward, &PassageBar::forwardRequested);
+    m_back = addHistoryButton(QStringLiteral("PassageBack"), tr("Back"), tr("Back (Alt+Left)"), QStyle::SP_ArrowBack,
+                              &PassageBar::backRequested);
+    m_forward = addHistoryButton(QStringLiteral("PassageForward"), tr("Forward"), tr("Forward (Alt+Right)"),
+                                 QStyle::SP_ArrowForward, &PassageBar::forwardRequested);
     setHistory({}, {});
 
     m_box = new QLineEdit(this);
     m_box->setObjectName(QStringLiteral("PassageBox"));
-    m_box->setAccessibleName(QStringLiteral("Go to passage"));
-    m_box->setPlaceholderText(QStringLiteral("Go to, e.g. John 3:16"));
-    m_box->setToolTip(QStringLiteral("Go to a passage (Ctrl+L): Enter here, Shift+Enter in a new window"));
+    m_box->setAccessibleName(tr("Go to passage"));
+    m_box->setPlaceholderText(tr("Go to, e.g. John 3:16"));
+    m_box->setToolTip(tr("Go to a passage (Ctrl+L): Enter here, Shift+Enter in a new window"));
     m_box->setMinimumWidth(180);
     m_box->setClearButtonEnabled(true);
     auto* completer = new QCompleter(m_books.fullNames(), m_box);
@@ -41,7 +40,7 @@ PassageBar::PassageBar(BookCatalog books, const QStringList& versions, QWidget* 
 
     m_error = new QLabel(this);
     m_error->setObjectName(QStringLiteral("PassageError"));
-    m_error->setAccessibleName(QStringLiteral("Passage not found"));
+    m_error->setAccessibleName(tr("Passage not found"));
     m_error->setStyleSheet(QStringLiteral("QLabel { color: #a00000; padding-left: 6px; }"));
     addWidget(m_error);
     connect(m_box, &QLineEdit::textEdited, m_error, &QLabel::clear);
@@ -53,7 +52,7 @@ PassageBar::PassageBar(BookCatalog books, const QStringList& versions, QWidget* 
         connect(walk, &QShortcut::activated, this, [this, request = request] { Q_EMIT(this->*request)(1); });
     }
 
-    m_focusAction = new QAction(QStringLiteral("Go to Passage"), this);
+    m_focusAction = new QAction(tr("Go to Passage"), this);
     m_focusAction->setObjectName(QStringLiteral("GoToPassage"));
     m_focusAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     connect(m_focusAction, &QAction::triggered, this, &PassageBar::focusBox);

@@ -31,13 +31,13 @@ PassageParser::Result PassageParser::parse(const QString& text, const QString& a
     const QString version = installed.isEmpty() ? asked : installed;
     const QString typed = text.trimmed();
     if (typed.isEmpty())
-        return failure(QStringLiteral("Type a passage, for example John 3:16."));
+        return failure(tr("Type a passage, for example John 3:16."));
     // A hand-off line: its version ends at "|".
     if (const qsizetype bar = typed.indexOf(QLatin1Char('|')); bar >= 0) {
         const QString code = typed.left(bar).trimmed();
         const QString named = code.isEmpty() ? version : installedVersion(code);
         if (named.isEmpty())
-            return failure(QStringLiteral("No version is called \"%1\".").arg(code));
+            return failure(tr("No version is called \"%1\".").arg(code));
         return parseReference(typed.mid(bar + 1), named);
     }
     const QStringList words = typed.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -59,16 +59,16 @@ PassageParser::Result PassageParser::parseReference(const QString& reference, co
                                                          "\\s*(?:[:.,]\\s*(\\d{1,9}))?(?:\\s*-\\s*\\d{1,9})?)?\\s*$"));
     const QRegularExpressionMatch parts = shape.match(QString(reference).replace(QLatin1Char('+'), QLatin1Char(' ')));
     if (!parts.hasMatch())
-        return failure(QStringLiteral("\"%1\" is not a passage; write it as John 3:16.").arg(reference.trimmed()));
+        return failure(tr("\"%1\" is not a passage; write it as John 3:16.").arg(reference.trimmed()));
     const QString bookText = parts.captured(1).trimmed();
     const BookCatalog::Match match = m_books.find(bookText);
     if (match.book == 0 && match.alternatives.isEmpty())
-        return failure(QStringLiteral("No book is called \"%1\".").arg(bookText));
+        return failure(tr("No book is called \"%1\".").arg(bookText));
     if (match.book == 0) {
         QStringList names;
         for (const int book : match.alternatives)
             names << bookNames().value(book - 1);
-        return failure(QStringLiteral("\"%1\" could be %2.").arg(bookText, names.join(QStringLiteral(", "))));
+        return failure(tr("\"%1\" could be %2.").arg(bookText, names.join(QStringLiteral(", "))));
     }
     const auto number = [&](int part) {
         return parts.captured(part).isEmpty() ? 1 : parts.captured(part).toInt();
@@ -81,12 +81,12 @@ PassageParser::Result PassageParser::checked(const VerseRef& passage) const
     const QString book = bookNames().value(passage.book - 1);
     const int chapters = m_books.chapterCount(passage.book);
     if (passage.chapter < 1 || passage.chapter > chapters) {
-        return failure(chapters == 1 ? QStringLiteral("%1 has 1 chapter.").arg(book)
-                                     : QStringLiteral("%1 has %2 chapters.").arg(book).arg(chapters));
+        return failure(chapters == 1 ? tr("%1 has 1 chapter.").arg(book)
+                                     : tr("%1 has %2 chapters.").arg(book).arg(chapters));
     }
     const int verses = m_books.verseCount(passage.book, passage.chapter);
     if (passage.verse < 1 || passage.verse > verses)
-        return failure(QStringLiteral("%1 %2 has %3 verses.").arg(book).arg(passage.chapter).arg(verses));
+        return failure(tr("%1 %2 has %3 verses.").arg(book).arg(passage.chapter).arg(verses));
     return {true, passage, QString()};
 }
 

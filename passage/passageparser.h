@@ -3,6 +3,7 @@
 #include "bookcatalog.h"
 #include "verseref.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +12,8 @@
 // version code before or after ("web John 3:16"), or a hand-off line
 // ("kjv|John+3:16"). What it cannot take it says in words.
 class PassageParser {
+    Q_DECLARE_TR_FUNCTIONS(PassageParser)
+
 public:
     struct Result {
         bool found = false;

@@ -11,10 +11,14 @@ struct NamedColor {
 };
 
 constexpr NamedColor BasicColors[] = {
-    {"Black", 0x000000},  {"Maroon", 0x800000},  {"Green", 0x008000}, {"Olive", 0x808000},
-    {"Navy", 0x000080},   {"Purple", 0x800080},  {"Teal", 0x008080},  {"Gray", 0x808080},
-    {"Silver", 0xc0c0c0}, {"Red", 0xff0000},     {"Lime", 0x00ff00},  {"Yellow", 0xffff00},
-    {"Blue", 0x0000ff},   {"Fuchsia", 0xff00ff}, {"Aqua", 0x00ffff},  {"White", 0xffffff},
+    {QT_TRANSLATE_NOOP("ColorComboBox", "Black"), 0x000000},  {QT_TRANSLATE_NOOP("ColorComboBox", "Maroon"), 0x800000},
+    {QT_TRANSLATE_NOOP("ColorComboBox", "Green"), 0x008000},  {QT_TRANSLATE_NOOP("ColorComboBox", "Olive"), 0x808000},
+    {QT_TRANSLATE_NOOP("ColorComboBox", "Navy"), 0x000080},   {QT_TRANSLATE_NOOP("ColorComboBox", "Purple"), 0x800080},
+    {QT_TRANSLATE_NOOP("ColorComboBox", "Teal"), 0x008080},   {QT_TRANSLATE_NOOP("ColorComboBox", "Gray"), 0x808080},
+    {QT_TRANSLATE_NOOP("ColorComboBox", "Silver"), 0xc0c0c0}, {QT_TRANSLATE_NOOP("ColorComboBox", "Red"), 0xff0000},
+    {QT_TRANSLATE_NOOP("ColorComboBox", "Lime"), 0x00ff00},   {QT_TRANSLATE_NOOP("ColorComboBox", "Yellow"), 0xffff00},
+    {QT_TRANSLATE_NOOP("ColorComboBox", "Blue"), 0x0000ff},   {QT_TRANSLATE_NOOP("ColorComboBox", "Fuchsia"), 0xff00ff},
+    {QT_TRANSLATE_NOOP("ColorComboBox", "Aqua"), 0x00ffff},   {QT_TRANSLATE_NOOP("ColorComboBox", "White"), 0xffffff},
 };
 
 QIcon swatch(const QColor& color)
@@ -33,7 +37,7 @@ ColorComboBox::ColorComboBox(QWidget* parent)
     : QComboBox(parent)
 {
     for (const NamedColor& named : BasicColors)
-        addItem(swatch(QColor(named.rgb)), QLatin1String(named.name), QColor(named.rgb));
+        addItem(swatch(QColor(named.rgb)), tr(named.name), QColor(named.rgb));
     m_color = QColor(BasicColors[0].rgb);
     connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index < 0)

@@ -19,8 +19,8 @@ FileNameEdit::FileNameEdit(Prompt& prompt, QWidget* parent)
     auto* button = new QToolButton(this);
     button->setObjectName(QStringLiteral("browse"));
     button->setText(QStringLiteral("..."));
-    button->setToolTip(QStringLiteral("Browse"));
-    button->setAccessibleName(QStringLiteral("Browse"));
+    button->setToolTip(tr("Browse"));
+    button->setAccessibleName(tr("Browse"));
     row->addWidget(button);
     connect(button, &QToolButton::clicked, this, &FileNameEdit::browse);
 }
@@ -43,7 +43,7 @@ void FileNameEdit::setText(const QString& text)
 void FileNameEdit::browse()
 {
     FileRequest request;
-    request.filter = QStringLiteral("All files (*)");
+    request.filter = tr("All files (*)");
     request.proposedName = m_edit->text();
     const QString chosen = m_prompt.openFileName(this, request);
     if (!chosen.isEmpty())

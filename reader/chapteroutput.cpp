@@ -6,6 +6,7 @@
 #include "rtfwriter.h"
 #include "wholewrite.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QSaveFile>
@@ -19,7 +20,8 @@ void writeWholeFile(const QString& fileName, const QByteArray& contents)
     // Unbuffered: a write that fails only when a buffer goes out at commit()
     // passes unseen there, and the short file would replace the whole one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeWhole(file, contents) || !file.commit())
-        throw DataError(QStringLiteral("Cannot write %1: %2").arg(fileName, file.errorString()));
+        throw DataError(
+            QCoreApplication::translate("ChapterOutput", "Cannot write %1: %2").arg(fileName, file.errorString()));
 }
 
 } // namespace
@@ -27,8 +29,8 @@ void writeWholeFile(const QString& fileName, const QByteArray& contents)
 void saveChapter(QWidget* window, Prompt& prompt, const QTextDocument& chapter, const QString& name)
 {
     FileRequest SaveDialog1;
-    SaveDialog1.caption = QStringLiteral("Save Chapter As");
-    SaveDialog1.filter = QStringLiteral("Rich Text Files (*.RTF);;Text Files (*.TXT)");
+    SaveDialog1.caption = QCoreApplication::translate("ChapterOutput", "Save Chapter As");
+    SaveDialog1.filter = QCoreApplication::translate("ChapterOutput", "Rich Text Files (*.RTF);;Text Files (*.TXT)");
     SaveDialog1.defaultSuffix = QStringLiteral("RTF");
     SaveDialog1.proposedName = name;
     SaveDialog1.confirmOverwrite = true;

@@ -89,9 +89,9 @@ TFormBook::TFormBook(WindowContext& context)
     , m_marks(new VerseMarksView(*RxRichEdit1, m_lines, this))
 {
     setObjectName(QStringLiteral("TFormBook"));
-    setWindowTitle(QStringLiteral("Book"));
+    setWindowTitle(tr("Book"));
     // Assistive technology reads the passage the view holds with its name.
-    RxRichEdit1->setAccessibleName(QStringLiteral("Chapter text"));
+    RxRichEdit1->setAccessibleName(tr("Chapter text"));
     connect(this, &QWidget::windowTitleChanged, RxRichEdit1, &QWidget::setAccessibleDescription);
 
     auto* layout = new QVBoxLayout(this);
@@ -150,10 +150,10 @@ void TFormBook::createPanelTop()
     ComboBoxBook->addItems(bookNames());
     ComboBoxChapter = createList(QStringLiteral("ComboBoxChapter"), panel);
     ComboBoxVerse = createList(QStringLiteral("ComboBoxVerse"), panel);
-    const QList<QPair<QString, QComboBox*>> fields{{QStringLiteral("Version:"), ComboBoxVersion},
-                                                   {QStringLiteral("Book:"), ComboBoxBook},
-                                                   {QStringLiteral("Chapter:"), ComboBoxChapter},
-                                                   {QStringLiteral("Verse:"), ComboBoxVerse}};
+    const QList<QPair<QString, QComboBox*>> fields{{tr("Version:"), ComboBoxVersion},
+                                                   {tr("Book:"), ComboBoxBook},
+                                                   {tr("Chapter:"), ComboBoxChapter},
+                                                   {tr("Verse:"), ComboBoxVerse}};
     for (const auto& [caption, list] : fields) {
         auto* label = new QLabel(caption, panel);
         label->setBuddy(list);
@@ -189,41 +189,45 @@ void TFormBook::createCommands()
         QIcon (*picture)();
         void (TFormBook::*handler)();
     } commands[] = {
-        {"CopyCtrlC", "&Copy", Qt::CTRL | Qt::Key_C, nullptr, nullptr, nullptr, nullptr, &TFormBook::copy},
-        {"CopyWithReference", "Copy with &Reference", Qt::CTRL | Qt::SHIFT | Qt::Key_C, nullptr, nullptr, nullptr,
-         nullptr, &TFormBook::copyWithReference},
-        {"HistoryBack", "&Back", Qt::ALT | Qt::Key_Left, nullptr, nullptr, nullptr, nullptr, &TFormBook::BackClick},
-        {"HistoryForward", "&Forward", Qt::ALT | Qt::Key_Right, nullptr, nullptr, nullptr, nullptr,
+        {"CopyCtrlC", QT_TR_NOOP("&Copy"), Qt::CTRL | Qt::Key_C, nullptr, nullptr, nullptr, nullptr, &TFormBook::copy},
+        {"CopyWithReference", QT_TR_NOOP("Copy with &Reference"), Qt::CTRL | Qt::SHIFT | Qt::Key_C, nullptr, nullptr,
+         nullptr, nullptr, &TFormBook::copyWithReference},
+        {"HistoryBack", QT_TR_NOOP("&Back"), Qt::ALT | Qt::Key_Left, nullptr, nullptr, nullptr, nullptr,
+         &TFormBook::BackClick},
+        {"HistoryForward", QT_TR_NOOP("&Forward"), Qt::ALT | Qt::Key_Right, nullptr, nullptr, nullptr, nullptr,
          &TFormBook::ForwardClick},
-        {"TextLarger", "&Larger Text", Qt::CTRL | Qt::Key_Plus, nullptr, nullptr, nullptr, nullptr,
+        {"TextLarger", QT_TR_NOOP("&Larger Text"), Qt::CTRL | Qt::Key_Plus, nullptr, nullptr, nullptr, nullptr,
          &TFormBook::TextLargerClick},
-        {"TextSmaller", "&Smaller Text", Qt::CTRL | Qt::Key_Minus, nullptr, nullptr, nullptr, nullptr,
+        {"TextSmaller", QT_TR_NOOP("&Smaller Text"), Qt::CTRL | Qt::Key_Minus, nullptr, nullptr, nullptr, nullptr,
          &TFormBook::TextSmallerClick},
-        {"TextNormal", "N&ormal Text Size", Qt::CTRL | Qt::Key_0, nullptr, nullptr, nullptr, nullptr,
+        {"TextNormal", QT_TR_NOOP("N&ormal Text Size"), Qt::CTRL | Qt::Key_0, nullptr, nullptr, nullptr, nullptr,
          &TFormBook::TextNormalClick},
-        {"PreviousChapter", "P&revious Chapter", Qt::CTRL | Qt::Key_R, "RxSpeedButtonPrev", "P&revious\nChapter",
-         "Go to Previous Chapter", &ReaderPictures::previousChapter, &TFormBook::RxSpeedButtonPrevClick},
-        {"NextChapter", "&Next Chapter", Qt::CTRL | Qt::Key_N, "RxSpeedButtonNext", "&Next\nChapter",
-         "Go to Next Chapter", &ReaderPictures::nextChapter, &TFormBook::RxSpeedButtonNextClick},
+        {"PreviousChapter", QT_TR_NOOP("P&revious Chapter"), Qt::CTRL | Qt::Key_R, "RxSpeedButtonPrev",
+         QT_TR_NOOP("P&revious\nChapter"), QT_TR_NOOP("Go to Previous Chapter"), &ReaderPictures::previousChapter,
+         &TFormBook::RxSpeedButtonPrevClick},
+        {"NextChapter", QT_TR_NOOP("&Next Chapter"), Qt::CTRL | Qt::Key_N, "RxSpeedButtonNext",
+         QT_TR_NOOP("&Next\nChapter"), QT_TR_NOOP("Go to Next Chapter"), &ReaderPictures::nextChapter,
+         &TFormBook::RxSpeedButtonNextClick},
         // The version's own caption and hint come with the version.
         {"BibleInfo", "", Qt::CTRL | Qt::Key_I, "RxSpeedButtonAbout", "", "", &ReaderPictures::versionInformation,
          &TFormBook::RxSpeedButtonAboutClick},
-        {"EastonsBibleDictionaryLookup1", "Easton's Bible &Dictionary Lookup...", Qt::CTRL | Qt::Key_D,
-         "RxSpeedButtonEBD", "Easton's  Bible &Dictionary", "Easton's Bible Dictionary", &ReaderPictures::dictionary,
-         &TFormBook::LookUpWord1Click},
-        {"MHCCommentary", "&Henry's Concise Commentary", Qt::CTRL | Qt::Key_H, "RxSpeedButtonMHC",
-         "&Henry's Concise Commentary", "Matthew Henry's Concise Commentary", &ReaderPictures::conciseCommentary,
-         &TFormBook::RxSpeedButtonMHCClick},
-        {"MHWCommentary", "Henry's &Whole Commentary", Qt::CTRL | Qt::Key_W, "RxSpeedButtonMHCW",
-         "Henry's &Whole Commentary", "Matthew Henry's Commentary on the Whole Bible", &ReaderPictures::wholeCommentary,
-         &TFormBook::RxSpeedButtonMHCWClick},
-        {"JFBCommentary", "&JFB Commentary", Qt::CTRL | Qt::Key_J, "RxSpeedButtonJFB", "&JFB Commentary",
-         "Jamieson-Fausset-Brown Commentary", &ReaderPictures::thirdCommentary, &TFormBook::RxSpeedButtonJFBClick},
-        {"AddBookmark", "Add &Bookmark...", Qt::CTRL | Qt::Key_B, nullptr, nullptr, nullptr, nullptr,
+        {"EastonsBibleDictionaryLookup1", QT_TR_NOOP("Easton's Bible &Dictionary Lookup..."), Qt::CTRL | Qt::Key_D,
+         "RxSpeedButtonEBD", QT_TR_NOOP("Easton's  Bible &Dictionary"), QT_TR_NOOP("Easton's Bible Dictionary"),
+         &ReaderPictures::dictionary, &TFormBook::LookUpWord1Click},
+        {"MHCCommentary", QT_TR_NOOP("&Henry's Concise Commentary"), Qt::CTRL | Qt::Key_H, "RxSpeedButtonMHC",
+         QT_TR_NOOP("&Henry's Concise Commentary"), QT_TR_NOOP("Matthew Henry's Concise Commentary"),
+         &ReaderPictures::conciseCommentary, &TFormBook::RxSpeedButtonMHCClick},
+        {"MHWCommentary", QT_TR_NOOP("Henry's &Whole Commentary"), Qt::CTRL | Qt::Key_W, "RxSpeedButtonMHCW",
+         QT_TR_NOOP("Henry's &Whole Commentary"), QT_TR_NOOP("Matthew Henry's Commentary on the Whole Bible"),
+         &ReaderPictures::wholeCommentary, &TFormBook::RxSpeedButtonMHCWClick},
+        {"JFBCommentary", QT_TR_NOOP("&JFB Commentary"), Qt::CTRL | Qt::Key_J, "RxSpeedButtonJFB",
+         QT_TR_NOOP("&JFB Commentary"), QT_TR_NOOP("Jamieson-Fausset-Brown Commentary"),
+         &ReaderPictures::thirdCommentary, &TFormBook::RxSpeedButtonJFBClick},
+        {"AddBookmark", QT_TR_NOOP("Add &Bookmark..."), Qt::CTRL | Qt::Key_B, nullptr, nullptr, nullptr, nullptr,
          &TFormBook::AddBookmarkClick},
     };
     for (const auto& command : commands) {
-        QAction* action = PopupMenu1->addAction(QString::fromUtf8(command.caption));
+        QAction* action = PopupMenu1->addAction(tr(command.caption));
         action->setObjectName(QLatin1String(command.name));
         action->setShortcut(command.shortcut);
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -231,9 +235,8 @@ void TFormBook::createCommands()
         addAction(action); // the shortcuts act while the focus is in this window
         if (!command.buttonName)
             continue;
-        SpeedButton* button =
-            PanelToolbar->addButton(QLatin1String(command.buttonName), QString::fromUtf8(command.buttonCaption),
-                                    QString::fromUtf8(command.hint), command.picture());
+        SpeedButton* button = PanelToolbar->addButton(QLatin1String(command.buttonName), tr(command.buttonCaption),
+                                                      tr(command.hint), command.picture());
         connect(button, &SpeedButton::clicked, action, &QAction::trigger);
     }
     // Ctrl+= is Ctrl++ without Shift on many keyboards.
@@ -263,7 +266,7 @@ void TFormBook::createPopupMenu()
 // click on a note's marker asks for the note.
 void TFormBook::createMarkCommands()
 {
-    QMenu* menu = PopupMenu1->addMenu(QStringLiteral("Hi&ghlight"));
+    QMenu* menu = PopupMenu1->addMenu(tr("Hi&ghlight"));
     menu->setObjectName(QStringLiteral("HighlightMenu"));
     const auto addColour = [this, menu](const QString& caption, const QString& colour) {
         QAction* action = menu->addAction(caption);
@@ -276,10 +279,13 @@ void TFormBook::createMarkCommands()
         connect(action, &QAction::triggered, this,
                 [this, colour] { Q_EMIT highlightRequested(chosenVerses(), colour); });
     };
-    for (const QString& colour : highlightColourNames())
-        addColour(QLatin1Char('&') + colour.at(0).toUpper() + colour.mid(1), colour);
+    // The captions in the order of highlightColourNames().
+    const char* const captions[] = {QT_TR_NOOP("&Yellow"), QT_TR_NOOP("&Green"), QT_TR_NOOP("&Blue"),
+                                    QT_TR_NOOP("&Pink"), QT_TR_NOOP("&Orange")};
+    for (int i = 0; i < highlightColourNames().size(); ++i)
+        addColour(tr(captions[i]), highlightColourNames().at(i));
     menu->addSeparator();
-    addColour(QStringLiteral("&Clear Highlight"), QString());
+    addColour(tr("&Clear Highlight"), QString());
     connect(m_marks, &VerseMarksView::noteClicked, this, [this](int verse) {
         Q_EMIT noteEditRequested({ComboBoxVersion->currentText(), m_navigation.book(), m_navigation.chapter(), verse});
     });
@@ -441,8 +447,8 @@ void TFormBook::BibleLoad()
         Tablebible.close();
         Tablebible.setTableName(versionTableName(version));
         Tablebible.open();
-        const QString caption = version + QStringLiteral(" Bible &Info");
-        const QString hint = QStringLiteral("More Information about the ") + version + QStringLiteral(" Bible");
+        const QString caption = tr("%1 Bible &Info").arg(version);
+        const QString hint = tr("More Information about the %1 Bible").arg(version);
         RxSpeedButtonAbout->setText(caption);
         RxSpeedButtonAbout->setToolTip(hint);
         BibleInfo->setText(caption);
@@ -518,12 +524,12 @@ void TFormBook::loadChapter()
         showPosition();
         if (m_navigation.book() > 0 && m_navigation.chapter() > 0) {
             BusyCursor busy;
-            setStatus(QStringLiteral("Loading..."), QString(), QString());
+            setStatus(tr("Loading..."), QString(), QString());
             loadChapterText();
         }
         updatePagingButtons();
-        setStatus(QStringLiteral("Done"), QStringLiteral("Chapter Count: %1").arg(m_navigation.chapterCount()),
-                  QStringLiteral("Verse Count: %1").arg(m_navigation.verseCount()));
+        setStatus(tr("Done"), tr("Chapter Count: %1").arg(m_navigation.chapterCount()),
+                  tr("Verse Count: %1").arg(m_navigation.verseCount()));
     } catch (const DataError& error) {
         // A chapter that cannot be read leaves the status at "Loading..." and
         // whatever text it got to, which the user can read but not change.
@@ -575,9 +581,9 @@ void TFormBook::showVerse(int verse)
 
 void TFormBook::updateCaption()
 {
-    setWindowTitle(QStringLiteral("Passage: ") + ComboBoxBook->currentText() + QLatin1Char(' ') +
-                   ComboBoxChapter->currentText() + QLatin1Char(':') + ComboBoxVerse->currentText() + QLatin1Char(' ') +
-                   ComboBoxVersion->currentText());
+    setWindowTitle(tr("Passage: %1 %2:%3 %4")
+                       .arg(ComboBoxBook->currentText(), ComboBoxChapter->currentText(), ComboBoxVerse->currentText(),
+                            ComboBoxVersion->currentText()));
 }
 
 void TFormBook::ComboBoxBookChange()

@@ -33,8 +33,7 @@ QVariant SearchResultsModel::data(const QModelIndex& index, int role) const
 
 QVariant SearchResultsModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    static const QStringList titles{QStringLiteral("Version"), QStringLiteral("Book"), QStringLiteral("Ch"),
-                                    QStringLiteral("Vs"), QStringLiteral("Text")};
+    const QStringList titles{tr("Version"), tr("Book"), tr("Ch"), tr("Vs"), tr("Text")};
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
         return {};
     return titles.value(section);

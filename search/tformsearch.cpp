@@ -31,7 +31,7 @@ constexpr int FixedColumnWidths[] = {45, 90, 25, 25};
 
 QString found(int verses)
 {
-    return QStringLiteral("%1 Verse(s) Found").arg(verses);
+    return TFormSearch::tr("%1 Verse(s) Found").arg(verses);
 }
 
 } // namespace
@@ -40,7 +40,7 @@ TFormSearch::TFormSearch(WindowContext& context, const QString& version)
     : m_context(context)
 {
     setObjectName(QStringLiteral("TFormSearch"));
-    setWindowTitle(QStringLiteral("Find Verses"));
+    setWindowTitle(tr("Find Verses"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -79,43 +79,43 @@ QWidget* TFormSearch::createPanel1()
     ComboBoxVersion->setObjectName(QStringLiteral("ComboBoxVersion"));
     showTenRows(*ComboBoxVersion);
     connect(ComboBoxVersion, &QComboBox::activated, this, &TFormSearch::readVersionAhead);
-    auto* versionLabel = new QLabel(QStringLiteral("Version:"), panel);
+    auto* versionLabel = new QLabel(tr("Version:"), panel);
     versionLabel->setBuddy(ComboBoxVersion);
     grid->addWidget(versionLabel, 0, 0);
     grid->addWidget(ComboBoxVersion, 0, 1);
 
     auto* words = new QHBoxLayout;
-    auto* keywordsLabel = new QLabel(QStringLiteral("Keywords:"), panel);
+    auto* keywordsLabel = new QLabel(tr("Keywords:"), panel);
     words->addWidget(keywordsLabel);
     QLineEdit** edits[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5};
     for (int i = 0; i < 5; ++i) {
         *edits[i] = new QLineEdit(panel);
         (*edits[i])->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
         (*edits[i])->setMaxLength(std::numeric_limits<int>::max()); // a keyword of any length
-        (*edits[i])->setAccessibleName(QStringLiteral("Keyword %1").arg(i + 1));
+        (*edits[i])->setAccessibleName(tr("Keyword %1").arg(i + 1));
         words->addWidget(*edits[i], 1);
     }
     keywordsLabel->setBuddy(Edit1);
     grid->addLayout(words, 0, 2);
 
     auto* sentence = new QHBoxLayout;
-    auto* conjunctionLabel = new QLabel(QStringLiteral("Find all verses that contain"), panel);
+    auto* conjunctionLabel = new QLabel(tr("Find all verses that contain"), panel);
     sentence->addWidget(conjunctionLabel);
     ComboBoxconjunction = new QComboBox(panel);
     conjunctionLabel->setBuddy(ComboBoxconjunction);
     ComboBoxconjunction->setObjectName(QStringLiteral("ComboBoxconjunction"));
-    ComboBoxconjunction->addItems({QStringLiteral("all"), QStringLiteral("any")});
+    ComboBoxconjunction->addItems({tr("all"), tr("any")});
     sentence->addWidget(ComboBoxconjunction);
-    sentence->addWidget(new QLabel(QStringLiteral("of these words."), panel));
+    sentence->addWidget(new QLabel(tr("of these words."), panel));
     sentence->addStretch();
-    BtnSearch = new QPushButton(QStringLiteral("&Start Search"), panel);
+    BtnSearch = new QPushButton(tr("&Start Search"), panel);
     BtnSearch->setObjectName(QStringLiteral("BtnSearch"));
     BtnSearch->setDefault(true);
     connect(BtnSearch, &QPushButton::clicked, this, m_context.guarded(this, &TFormSearch::BtnSearchClick));
     sentence->addWidget(BtnSearch);
     grid->addLayout(sentence, 1, 0, 1, 3);
 
-    auto* Panel3 = new QLabel(QStringLiteral("Double-click a verse below to view it in context."), panel);
+    auto* Panel3 = new QLabel(tr("Double-click a verse below to view it in context."), panel);
     Panel3->setObjectName(QStringLiteral("Panel3"));
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     grid->addWidget(Panel3, 2, 0, 1, 3);
@@ -138,7 +138,7 @@ void TFormSearch::createGrid()
     layout->setContentsMargins(0, 0, 0, 0);
     StringGridResults = new ResultGrid(Panel2);
     StringGridResults->setObjectName(QStringLiteral("StringGridResults"));
-    StringGridResults->setAccessibleName(QStringLiteral("Verses found"));
+    StringGridResults->setAccessibleName(tr("Verses found"));
     m_results = new SearchResultsModel(this);
     StringGridResults->setModel(m_results);
     StringGridResults->verticalHeader()->hide();
@@ -223,7 +223,7 @@ QStringList TFormSearch::keywords() const
 void TFormSearch::BtnSearchClick()
 {
     BusyCursor busy;
-    showStatus(QStringLiteral("Searching..."));
+    showStatus(tr("Searching..."));
     m_results->clear();
     const QStringList words = keywords();
     if (std::none_of(words.cbegin(), words.cend(), isUsedKeyword)) {
@@ -238,7 +238,7 @@ void TFormSearch::BtnSearchClick()
         showStatus(found(0)); // nothing was searched; the error itself is shown as any other
         throw;
     }
-    QVector<int> verses = text->find(words, ComboBoxconjunction->currentText() == QLatin1String("all"));
+    QVector<int> verses = text->find(words, ComboBoxconjunction->currentIndex() == 0);
     const int count = int(verses.size());
     m_results->setRows(version, std::move(text), std::move(verses));
     StringGridResults->scrollToTop();

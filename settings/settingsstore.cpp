@@ -92,7 +92,8 @@ FourIntegers parseFourIntegers(const QString& name, const QString& stored)
 {
     const QStringList parts = stored.split(QLatin1Char(','));
     if (parts.size() != 4)
-        throw DataError(QStringLiteral("'%1' is not a valid value of %2").arg(stored, name));
+        throw DataError(
+            QCoreApplication::translate("SettingsStore", "'%1' is not a valid value of %2").arg(stored, name));
     return {toInteger(parts.at(0)), toInteger(parts.at(1)), toInteger(parts.at(2)), toInteger(parts.at(3))};
 }
 

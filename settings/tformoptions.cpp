@@ -40,20 +40,20 @@ TFormOptions::TFormOptions(const WindowContext& context, QWidget* parent)
     , m_context(context)
 {
     setObjectName(QStringLiteral("TFormOptions"));
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setAccessibleName(QStringLiteral("Options"));
-    PageControl1->addTab(createDisplayPage(), QStringLiteral("Display"));
-    PageControl1->addTab(createViewerPage(), QStringLiteral("HTML Viewer"));
+    PageControl1->setAccessibleName(tr("Options"));
+    PageControl1->addTab(createDisplayPage(), tr("Display"));
+    PageControl1->addTab(createViewerPage(), tr("HTML Viewer"));
     PageControl1->setCurrentIndex(1);
 
-    auto* ButtonOK = new QPushButton(QStringLiteral("OK"), this);
+    auto* ButtonOK = new QPushButton(tr("OK"), this);
     ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
     ButtonOK->setDefault(true);
     connect(ButtonOK, &QPushButton::clicked, this, &TFormOptions::ButtonOKClick);
-    auto* ButtonCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* ButtonCancel = new QPushButton(tr("Cancel"), this);
     ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
     connect(ButtonCancel, &QPushButton::clicked, this, &TFormOptions::ButtonCancelClick);
 
@@ -72,15 +72,15 @@ QWidget* TFormOptions::createDisplayPage()
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("TabDisplay"));
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(createFontGroup(QStringLiteral("Book and Chapter"), QStringLiteral("Book"), GroupBoxBook,
-                                      &DisplayStyle::PanelSampleBook));
-    layout->addWidget(createFontGroup(QStringLiteral("Verse Number"), QStringLiteral("Verse"), GroupBoxVerse,
-                                      &DisplayStyle::PanelSampleVerse));
-    layout->addWidget(createFontGroup(QStringLiteral("Scripture Text"), QStringLiteral("Text"), GroupBoxText,
-                                      &DisplayStyle::PanelSampleText));
+    layout->addWidget(
+        createFontGroup(tr("Book and Chapter"), QStringLiteral("Book"), GroupBoxBook, &DisplayStyle::PanelSampleBook));
+    layout->addWidget(
+        createFontGroup(tr("Verse Number"), QStringLiteral("Verse"), GroupBoxVerse, &DisplayStyle::PanelSampleVerse));
+    layout->addWidget(
+        createFontGroup(tr("Scripture Text"), QStringLiteral("Text"), GroupBoxText, &DisplayStyle::PanelSampleText));
 
     auto* background = new QHBoxLayout;
-    auto* backgroundLabel = new QLabel(QStringLiteral("Background Color: "), page);
+    auto* backgroundLabel = new QLabel(tr("Background Color: "), page);
     background->addWidget(backgroundLabel);
     ColorComboBoxBackground = new ColorComboBox(page);
     backgroundLabel->setBuddy(ColorComboBoxBackground);
@@ -96,12 +96,12 @@ QWidget* TFormOptions::createDisplayPage()
     PanelSample->setObjectName(QStringLiteral("PanelSample"));
     PanelSample->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     PanelSample->setAutoFillBackground(true);
-    PanelSampleBook = new QLabel(QStringLiteral("John 1"), PanelSample);
+    PanelSampleBook = new QLabel(tr("John 1"), PanelSample);
     PanelSampleBook->setObjectName(QStringLiteral("PanelSampleBook"));
     PanelSampleBook->setAlignment(Qt::AlignHCenter);
     PanelSampleVerse = new QLabel(QStringLiteral("1"), PanelSample);
     PanelSampleVerse->setObjectName(QStringLiteral("PanelSampleVerse"));
-    PanelSampleText = new QLabel(QStringLiteral("In the beginning was the Word..."), PanelSample);
+    PanelSampleText = new QLabel(tr("In the beginning was the Word..."), PanelSample);
     PanelSampleText->setObjectName(QStringLiteral("PanelSampleText"));
     auto* sample = new QGridLayout(PanelSample);
     sample->addWidget(PanelSampleBook, 0, 0, 1, 2);
@@ -120,28 +120,28 @@ QWidget* TFormOptions::createFontGroup(const QString& caption, const QString& na
     box->setObjectName(QStringLiteral("GroupBox") + name);
     group.face = new QFontComboBox(box);
     group.face->setObjectName(QStringLiteral("FontComboBox") + name);
-    group.face->setAccessibleName(caption + QStringLiteral(" font"));
+    group.face->setAccessibleName(tr("%1 font").arg(caption));
     group.face->setEditable(false); // only the faces installed
     showTenRows(*group.face);
     group.size = new QSpinBox(box);
     group.size->setObjectName(name == QLatin1String("Text") ? QStringLiteral("SpinEditFontSizetext")
                                                             : QStringLiteral("SpinEditFontSize") + name);
     group.size->setRange(INT_MIN, INT_MAX);
-    group.bold = new QCheckBox(QStringLiteral("Bold"), box);
+    group.bold = new QCheckBox(tr("Bold"), box);
     group.bold->setObjectName(QStringLiteral("CheckBoxBold") + name);
-    group.italic = new QCheckBox(QStringLiteral("Italic"), box);
+    group.italic = new QCheckBox(tr("Italic"), box);
     group.italic->setObjectName(QStringLiteral("CheckBoxItalic") + name);
-    group.underline = new QCheckBox(QStringLiteral("Underline"), box);
+    group.underline = new QCheckBox(tr("Underline"), box);
     group.underline->setObjectName(QStringLiteral("CheckBoxUnderline") + name);
     group.color = new ColorComboBox(box);
     group.color->setObjectName(QStringLiteral("ColorComboBox") + name);
-    group.color->setAccessibleName(caption + QStringLiteral(" color"));
+    group.color->setAccessibleName(tr("%1 color").arg(caption));
 
     auto* grid = new QGridLayout(box);
     grid->addWidget(group.face, 0, 0, 1, 2);
-    auto* sizeLabel = new QLabel(QStringLiteral("Font Size:"), box);
+    auto* sizeLabel = new QLabel(tr("Font Size:"), box);
     sizeLabel->setBuddy(group.size);
-    group.size->setAccessibleName(caption + QStringLiteral(" font size"));
+    group.size->setAccessibleName(tr("%1 font size").arg(caption));
     grid->addWidget(sizeLabel, 0, 2);
     grid->addWidget(group.size, 0, 3);
     grid->addWidget(group.bold, 1, 0);
@@ -173,21 +173,21 @@ QWidget* TFormOptions::createViewerPage()
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("TabViewer"));
     auto* layout = new QVBoxLayout(page);
-    auto* explanation = new QLabel(
-        QStringLiteral("Enter the filename of the application to be used for viewing viewing the dictionary and "
-                       "commentaries. These documents are in html format, so this will usually be your web browser."),
-        page);
+    auto* explanation =
+        new QLabel(tr("Enter the filename of the application to be used for viewing viewing the dictionary and "
+                      "commentaries. These documents are in html format, so this will usually be your web browser."),
+                   page);
     explanation->setWordWrap(true);
     layout->addWidget(explanation);
-    auto* fileNameLabel = new QLabel(QStringLiteral("Filename:"), page);
+    auto* fileNameLabel = new QLabel(tr("Filename:"), page);
     layout->addWidget(fileNameLabel);
     FilenameEdit1 = new FileNameEdit(m_context.prompt(), page);
     FilenameEdit1->setObjectName(QStringLiteral("FilenameEdit1"));
-    FilenameEdit1->setFieldName(QStringLiteral("HTML viewer program"));
+    FilenameEdit1->setFieldName(tr("HTML viewer program"));
     fileNameLabel->setBuddy(FilenameEdit1);
     FilenameEdit1->setText(DefaultViewer);
     layout->addWidget(FilenameEdit1);
-    auto* ButtonRestore = new QPushButton(QStringLiteral("&Restore Default"), page);
+    auto* ButtonRestore = new QPushButton(tr("&Restore Default"), page);
     ButtonRestore->setObjectName(QStringLiteral("ButtonRestore"));
     connect(ButtonRestore, &QPushButton::clicked, this, &TFormOptions::ButtonRestoreClick);
     auto* restoreRow = new QHBoxLayout;

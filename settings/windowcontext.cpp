@@ -20,8 +20,9 @@ void WindowContext::showDocument(const QString& relativePath) const
     BusyCursor busy;
     const QString path = m_directory.resolve(relativePath);
     if (!ViewerLauncher::open(m_settings.viewer, path)) {
-        throw DataError(QStringLiteral("The viewer program \"%1\" could not be started to show %2.")
-                            .arg(m_settings.viewer, ViewerLauncher::fileAddress(path)));
+        throw DataError(
+            QCoreApplication::translate("WindowContext", "The viewer program \"%1\" could not be started to show %2.")
+                .arg(m_settings.viewer, ViewerLauncher::fileAddress(path)));
     }
 }
 

@@ -80,7 +80,7 @@ TFormVersions::TFormVersions(const ProgramDirectory& directory, const QString& d
     , m_added(m_writable)
 {
     setObjectName(QStringLiteral("FormVersions"));
-    setWindowTitle(QStringLiteral("Versions"));
+    setWindowTitle(tr("Versions"));
     createControls();
     fillVersionList();
     listModules();
@@ -115,25 +115,23 @@ QString TFormVersions::dataBuilderBeside(const QString& programDirectory)
 void TFormVersions::createControls()
 {
     VersionList = makeList(this, QStringLiteral("VersionList"),
-                           {QStringLiteral("Version"), QStringLiteral("Description"), QStringLiteral("SWORD module"),
-                            QStringLiteral("Source")});
+                           {tr("Version"), tr("Description"), tr("SWORD module"), tr("Source")});
     ModuleList = makeList(this, QStringLiteral("ModuleList"),
-                          {QStringLiteral("Module"), QStringLiteral("Language"), QStringLiteral("Description"),
-                           QStringLiteral("Versification")});
-    ButtonAdd = makeButton(this, QStringLiteral("ButtonAdd"), QStringLiteral("&Add"));
-    ButtonRemove = makeButton(this, QStringLiteral("ButtonRemove"), QStringLiteral("&Remove"));
-    ButtonCancel = makeButton(this, QStringLiteral("ButtonCancel"), QStringLiteral("Cancel"));
-    ButtonClose = makeButton(this, QStringLiteral("ButtonClose"), QStringLiteral("&Close"));
+                          {tr("Module"), tr("Language"), tr("Description"), tr("Versification")});
+    ButtonAdd = makeButton(this, QStringLiteral("ButtonAdd"), tr("&Add"));
+    ButtonRemove = makeButton(this, QStringLiteral("ButtonRemove"), tr("&Remove"));
+    ButtonCancel = makeButton(this, QStringLiteral("ButtonCancel"), tr("Cancel"));
+    ButtonClose = makeButton(this, QStringLiteral("ButtonClose"), tr("&Close"));
     ProgressBar = new QProgressBar(this);
     ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
-    ProgressBar->setAccessibleName(QStringLiteral("Progress of the conversion"));
+    ProgressBar->setAccessibleName(tr("Progress of the conversion"));
     StatusLabel = new QLabel(this);
     StatusLabel->setObjectName(QStringLiteral("StatusLabel"));
     StatusLabel->setWordWrap(true);
 
-    auto* versionsLabel = new QLabel(QStringLiteral("&Versions:"), this);
+    auto* versionsLabel = new QLabel(tr("&Versions:"), this);
     versionsLabel->setBuddy(VersionList);
-    auto* modulesLabel = new QLabel(QStringLiteral("SWORD &Bibles on this computer that are not versions yet:"), this);
+    auto* modulesLabel = new QLabel(tr("SWORD &Bibles on this computer that are not versions yet:"), this);
     modulesLabel->setBuddy(ModuleList);
 
     auto* layout = new QVBoxLayout(this);
@@ -173,7 +171,7 @@ void TFormVersions::fillVersionList()
         const VersionFacts facts = readVersionFacts(m_directory, code);
         const bool byUser = added.contains(code);
         new QTreeWidgetItem(VersionList, {code, facts.description, byUser ? added.value(code) : facts.module,
-                                          byUser ? QStringLiteral("added by you") : QStringLiteral("installed")});
+                                          byUser ? tr("added by you") : tr("installed")});
     }
     updateButtons();
 }
@@ -183,7 +181,7 @@ void TFormVersions::listModules()
 {
     if (m_dataBuilder.isEmpty()) {
         StatusLabel->setText(
-            QStringLiteral("The data builder (%1) is not installed: no SWORD Bible can be added.").arg(BuilderName));
+            tr("The data builder (%1) is not installed: no SWORD Bible can be added.").arg(BuilderName));
         return;
     }
     m_lister = new QProcess(this);
@@ -191,8 +189,8 @@ void TFormVersions::listModules()
         if (status == QProcess::NormalExit && exitCode == 0)
             m_bibles = parseBibleList(QString::fromUtf8(m_lister->readAllStandardOutput()));
         else
-            StatusLabel->setText(QStringLiteral("The SWORD Bibles could not be listed: %1")
-                                     .arg(builderMessage(m_lister->readAllStandardError())));
+            StatusLabel->setText(
+                tr("The SWORD Bibles could not be listed: %1").arg(builderMessage(m_lister->readAllStandardError())));
         m_lister->deleteLater();
         m_lister = nullptr;
         showModules(m_bibles);
@@ -237,7 +235,7 @@ void TFormVersions::addSelectedModule()
     // Built in a folder of its own beside where it goes, and moved in only when whole.
     m_staging = std::make_unique<QTemporaryDir>(QDir(m_writable.path()).filePath(QStringLiteral(".adding-XXXXXX")));
     if (!m_staging->isValid()) {
-        m_prompt.error(this, QStringLiteral("Cannot add %1: %2").arg(m_module, m_staging->errorString()));
+        m_prompt.error(this, tr("Cannot add %1: %2").arg(m_module, m_staging->errorString()));
         m_staging.reset();
         return;
     }
@@ -248,7 +246,7 @@ void TFormVersions::addSelectedModule()
     connect(m_converter, &QProcess::readyReadStandardOutput, this, &TFormVersions::readProgress);
     connect(m_converter, &QProcess::finished, this, &TFormVersions::conversionFinished);
     ProgressBar->setRange(0, 0);
-    StatusLabel->setText(QStringLiteral("Adding %1 as the version %2...").arg(m_module, m_code));
+    StatusLabel->setText(tr("Adding %1 as the version %2...").arg(m_module, m_code));
     updateButtons();
     m_converter->start(m_dataBuilder,
                        {QStringLiteral("version"), m_code, m_module, m_staging->path(), QStringLiteral("--progress")});
@@ -270,11 +268,11 @@ void TFormVersions::conversionFinished(int exitCode, QProcess::ExitStatus status
     m_converter = nullptr;
     StatusLabel->clear();
     if (m_cancelled)
-        StatusLabel->setText(QStringLiteral("Adding %1 was cancelled; nothing was added.").arg(m_module));
+        StatusLabel->setText(tr("Adding %1 was cancelled; nothing was added.").arg(m_module));
     else if (status != QProcess::NormalExit)
-        m_prompt.error(this, QStringLiteral("Adding %1 stopped unexpectedly; nothing was added.").arg(m_module));
+        m_prompt.error(this, tr("Adding %1 stopped unexpectedly; nothing was added.").arg(m_module));
     else if (exitCode != 0)
-        m_prompt.error(this, QStringLiteral("Cannot add %1: %2").arg(m_module, builderMessage(errors)));
+        m_prompt.error(this, tr("Cannot add %1: %2").arg(m_module, builderMessage(errors)));
     else
         installConverted();
     m_staging.reset();
@@ -290,17 +288,16 @@ void TFormVersions::installConverted()
     const QString page = m_code + QStringLiteral("bible.htm");
     if (!moveInto(staged.filePath(page), target.filePath(page)) ||
         !moveInto(staged.filePath(table), target.filePath(table))) {
-        m_prompt.error(this, QStringLiteral("Cannot add %1: %2 cannot be written.").arg(m_module, target.path()));
+        m_prompt.error(this, tr("Cannot add %1: %2 cannot be written.").arg(m_module, target.path()));
         return;
     }
     m_added.add(m_code, m_module);
     fillVersionList();
     showModules(m_bibles);
-    StatusLabel->setText(QStringLiteral("%1 was added as the version %2.").arg(m_module, m_code));
+    StatusLabel->setText(tr("%1 was added as the version %2.").arg(m_module, m_code));
     const QString placement = m_output.placementSummary();
     if (!placement.isEmpty())
-        m_prompt.information(this,
-                             QStringLiteral("%1 was added as the version %2. ").arg(m_module, m_code) + placement);
+        m_prompt.information(this, tr("%1 was added as the version %2. ").arg(m_module, m_code) + placement);
     Q_EMIT versionsChanged();
 }
 
@@ -323,9 +320,9 @@ void TFormVersions::removeSelectedVersion()
     const QString code = selectedText(*VersionList, CodeColumn);
     if (code.isEmpty() || !m_added.modulesByCode().contains(code))
         return;
-    QMessageBox question(QMessageBox::Question, QStringLiteral("Remove Version"),
-                         QStringLiteral("Remove the version %1 from Vellamor? The SWORD module stays installed, and "
-                                        "can be added again.")
+    QMessageBox question(QMessageBox::Question, tr("Remove Version"),
+                         tr("Remove the version %1 from Vellamor? The SWORD module stays installed, and "
+                            "can be added again.")
                              .arg(code),
                          QMessageBox::Yes | QMessageBox::No, this);
     question.setDefaultButton(QMessageBox::No);
@@ -337,6 +334,6 @@ void TFormVersions::removeSelectedVersion()
     m_added.remove(code);
     fillVersionList();
     showModules(m_bibles);
-    StatusLabel->setText(QStringLiteral("The version %1 was removed.").arg(code));
+    StatusLabel->setText(tr("The version %1 was removed.").arg(code));
     Q_EMIT versionsChanged();
 }

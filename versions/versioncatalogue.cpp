@@ -2,6 +2,7 @@
 
 #include "versions.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -140,15 +141,18 @@ QString BuilderOutput::placementSummary() const
     const int unplaced = int(m_moved.size()) + omitted;
     if (unplaced == 0)
         return {};
-    QStringList parts{QStringLiteral("%1 verses had no place in the King James versification.").arg(unplaced)};
+    QStringList parts{
+        QCoreApplication::translate("BuilderOutput", "%1 verses had no place in the King James versification.")
+            .arg(unplaced)};
     if (!m_moved.isEmpty()) {
         QStringList named = m_moved.mid(0, MovedVersesNamed);
         if (m_moved.size() > MovedVersesNamed)
-            named << QStringLiteral("%1 more").arg(m_moved.size() - MovedVersesNamed);
-        parts << QStringLiteral("Joined to the verse before them: %1.").arg(named.join(QStringLiteral(", ")));
+            named << QCoreApplication::translate("BuilderOutput", "%1 more").arg(m_moved.size() - MovedVersesNamed);
+        parts << QCoreApplication::translate("BuilderOutput", "Joined to the verse before them: %1.")
+                     .arg(named.join(QStringLiteral(", ")));
     }
     if (omitted > 0)
-        parts << QStringLiteral("Left out, in books the King James Version lacks: %1.")
+        parts << QCoreApplication::translate("BuilderOutput", "Left out, in books the King James Version lacks: %1.")
                      .arg(books.join(QStringLiteral(", ")));
     return parts.join(QLatin1Char(' '));
 }

@@ -20,6 +20,7 @@ private Q_SLOTS:
     void filesInPlace();
     void noPerUserFileIsInstalled();
     void installedProgramFindsItsData();
+    void installedProgramFindsItsCatalogue();
     void desktopFilesValidate_data();
     void desktopFilesValidate();
 
@@ -96,6 +97,22 @@ void TestInstall::installedProgramFindsItsData()
         passagesKeptByInstalledProgram(installed(QStringLiteral("bin/vellamor")), QStringLiteral("web|Ruth+1:16"));
     QVERIFY(kept.contains(VerseRef{QStringLiteral("web"), 8, 1, 16}));
     QVERIFY(!QFileInfo::exists(installed(QStringLiteral("share/vellamor/settings.db"))));
+}
+
+// Installed, the program's catalogues lie with its data: a Spanish-speaking
+// user's --help comes in Spanish.
+void TestInstall::installedProgramFindsItsCatalogue()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+        environment.remove(QLatin1String(variable));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("es_ES.UTF-8"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(installed(QStringLiteral("bin/vellamor")), {QStringLiteral("--help")});
+    QVERIFY(process.waitForFinished(120000));
+    const QString help = QString::fromUtf8(process.readAllStandardOutput());
+    QVERIFY2(help.startsWith(QStringLiteral("Uso: vellamor [PASAJE]")), qPrintable(help));
 }
 
 void TestInstall::desktopFilesValidate_data()

@@ -1,0 +1,25 @@
+# cmake -DLUPDATE=... -DSOURCES=list -DCATALOGUES=a.ts;b.ts -DWORK=dir -P check_catalogues.cmake
+# Fails, naming them, where texts of the sources have no translation in a catalogue.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+set(failures "")
+foreach(catalogue IN LISTS CATALOGUES)
+    get_filename_component(name ${catalogue} NAME)
+    set(copy ${WORK}/${name})
+    file(COPY_FILE ${catalogue} ${copy})
+    execute_process(COMMAND ${LUPDATE} -silent -no-obsolete -locations none @${SOURCES} -ts ${copy}
+                    RESULT_VARIABLE failed ERROR_VARIABLE errors)
+    if(failed)
+        message(FATAL_ERROR "lupdate failed on ${name}: ${errors}")
+    endif()
+    file(READ ${copy} contents)
+    string(REGEX MATCHALL "<source>[^<]*</source>[ \t\r\n]*<translation type=\"unfinished\"" unfinished "${contents}")
+    foreach(message IN LISTS unfinished)
+        string(REGEX REPLACE "<source>([^<]*)</source>.*" "\\1" text "${message}")
+        string(APPEND failures "\n  ${name}: ${text}")
+    endforeach()
+endforeach()
+if(failures)
+    message(FATAL_ERROR "Texts without a translation (cmake --build build --target update_translations, "
+                        "then translate them):${failures}")
+endif()

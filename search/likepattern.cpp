@@ -35,9 +35,23 @@ bool standsAt(const char* at, const char* end, const QByteArray& piece)
 
 } // namespace
 
+// memmem prepares a table for every call: worth it over a long text, not over
+// one verse, where looking for the first byte and comparing the rest is quicker.
 const char* findBytes(const char* from, const char* end, const QByteArray& needle)
 {
-    return static_cast<const char*>(memmem(from, size_t(end - from), needle.constData(), size_t(needle.size())));
+    constexpr qsizetype ShortText = 512;
+    if (end - from >= ShortText || needle.isEmpty())
+        return static_cast<const char*>(memmem(from, size_t(end - from), needle.constData(), size_t(needle.size())));
+    const char first = needle.front();
+    const qsizetype rest = needle.size() - 1;
+    for (const char* last = end - rest; from < last; ++from) {
+        from = static_cast<const char*>(std::memchr(from, first, size_t(last - from)));
+        if (!from)
+            return nullptr;
+        if (std::memcmp(from + 1, needle.constData() + 1, size_t(rest)) == 0)
+            return from;
+    }
+    return nullptr;
 }
 
 LikePattern::LikePattern(const QByteArray& pattern)

@@ -186,17 +186,28 @@ void VerseText::scan(const QByteArray& needle, const std::vector<char>& wanted, 
         while (last + 1 < count && wanted[size_t(last + 1)])
             ++last;
         const char* end = begin + verseEnd(last);
-        const char* at = begin + m_verses.at(first).start;
         for (int verse = first; verse <= last; ++verse) {
-            at = needle.isEmpty() ? begin + m_verses.at(verse).start : findBytes(at, end, needle);
+            const char* at = needle.isEmpty() ? begin + m_verses.at(verse).start : findFrom(verse, end, needle);
             if (!at)
                 break;
             verse = verseAt(at - begin, verse);
             found[size_t(verse)] = char(holds(verse, at));
-            at = begin + verseEnd(verse) + 1;
         }
         first = last;
     }
+}
+
+// The needle's first place in the folded text from the verse's start on. The
+// verse alone is looked at first, as a short text: after a verse that held a
+// common word the next one mostly does too, and a search over the whole rest
+// costs memmem's preparation every time.
+const char* VerseText::findFrom(int verse, const char* end, const QByteArray& needle) const
+{
+    const char* begin = m_folded.constData();
+    const char* verseEndAt = begin + verseEnd(verse);
+    if (const char* inVerse = findBytes(begin + m_verses.at(verse).start, verseEndAt, needle))
+        return inVerse;
+    return verseEndAt < end ? findBytes(verseEndAt, end, needle) : nullptr;
 }
 
 int VerseText::verseEnd(int verse) const
@@ -207,6 +218,8 @@ int VerseText::verseEnd(int verse) const
 // The verse that holds the offset, looked for from the given verse on.
 int VerseText::verseAt(qsizetype offset, int from) const
 {
+    if (from + 1 >= m_verses.size() || offset < m_verses.at(from + 1).start)
+        return from;
     const auto after = std::upper_bound(m_verses.cbegin() + from, m_verses.cend(), offset,
                                         [](qsizetype value, const Verse& verse) { return value < verse.start; });
     return int(after - m_verses.cbegin()) - 1;

@@ -63,6 +63,7 @@ private:
     void markPattern(const QByteArrayList& forms, const std::vector<char>& wanted, std::vector<char>& found) const;
     void scan(const QByteArray& needle, const std::vector<char>& wanted, std::vector<char>& found,
               const std::function<bool(int, const char*)>& holds) const;
+    const char* findFrom(int verse, const char* end, const QByteArray& needle) const;
     // Where the verse's closing NUL stands.
     int verseEnd(int verse) const;
     int verseAt(qsizetype offset, int from) const;

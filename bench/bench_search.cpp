@@ -104,18 +104,6 @@ private:
     std::vector<std::string> m_verses;
 };
 
-long residentKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
-
 void reportRatio(const QString& name, const QList<double>& program, const QString& referenceName,
                  const QList<double>& reference)
 {

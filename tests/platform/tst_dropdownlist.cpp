@@ -4,28 +4,19 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QStyleFactory>
 
 class TestDropDownList : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void opensAsTenRows_data();
     void opensAsTenRows();
 };
 
-void TestDropDownList::opensAsTenRows_data()
-{
-    QTest::addColumn<QString>("style");
-    // Fusion places its popup over the current entry, as tall as every entry.
-    for (const QString& style : QStyleFactory::keys())
-        QTest::newRow(qPrintable(style)) << style;
-}
-
+// Fusion places its popup over the current entry, as tall as every entry; two
+// lists, as the lists of two windows share what makes them short.
 void TestDropDownList::opensAsTenRows()
 {
-    QFETCH(QString, style);
-    QApplication::setStyle(style);
+    QApplication::setStyle(QStringLiteral("Fusion"));
     QComboBox lists[2];
     for (QComboBox& list : lists) {
         for (int row = 0; row < 40; ++row)

@@ -5,6 +5,19 @@
 
 #include <cstdio>
 
+namespace {
+
+// A second start needs no window system to hand its passage over: it ends
+// before a GUI application is made.
+bool handedOverWithoutWindows(int& argc, char** argv, const QStringList& arguments, const QString& activationToken)
+{
+    QCoreApplication core(argc, argv);
+    QCoreApplication::setApplicationName(Application::title());
+    return handedToRunningCopy(ProgramDirectory::ofApplication(), arguments, activationToken);
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     // Taken before the application object strips the options it knows
@@ -19,6 +32,8 @@ int main(int argc, char* argv[])
     }
     // Taken before the application object takes the X11 one for itself.
     const QString activationToken = desktopActivationToken();
+    if (handedOverWithoutWindows(argc, argv, arguments, activationToken))
+        return 0;
     Application app(argc, argv);
     return runVellamor(app, ProgramDirectory::ofApplication(), arguments, activationToken);
 }

@@ -184,6 +184,36 @@ void speakUserLanguage(QCoreApplication& application, const ProgramDirectory& di
     installTranslations(application, directory.resolve(QStringLiteral("translations")), QLocale::system());
 }
 
+namespace {
+
+// Shows nothing: a hand-off that fails without windows is done again by the
+// start that goes on, and that one says why.
+class UnshownPrompt : public Prompt {
+public:
+    void information(QWidget*, const QString&) override {}
+    void error(QWidget*, const QString&) override {}
+    QString saveFileName(QWidget*, const FileRequest&) override { return {}; }
+    QString openFileName(QWidget*, const FileRequest&) override { return {}; }
+    bool print(QWidget*, QPrinter&) override { return false; }
+    int runDialog(QDialog&) override { return 0; }
+};
+
+} // namespace
+
+bool handedToRunningCopy(const ProgramDirectory& directory, const QStringList& arguments,
+                         const QString& activationToken)
+{
+    const ProgramDirectory handOff = directory.writableFiles();
+    FileLock instance(instanceLockPath(handOff));
+    if (instance.lock(std::chrono::milliseconds(0)) != FileLock::Outcome::Held)
+        return false;
+    if (arguments.size() < 2)
+        return true;
+    UnshownPrompt unshown;
+    const std::optional<QString> line = handOffLineOf(directory, arguments.at(1), unshown);
+    return line && appendHandOffLine(handOff, *line, unshown, activationToken);
+}
+
 int runVellamor(Application& app, const ProgramDirectory& directory, const QStringList& arguments,
                 const QString& activationToken)
 {

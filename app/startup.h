@@ -45,6 +45,13 @@ void speakUserLanguage(QCoreApplication& application, const ProgramDirectory& di
 // The command line as it was given, in the system's 8-bit encoding.
 QStringList commandLine(int argc, char* argv[]);
 
+// A second start's whole work, done before any window system is reached: where a
+// copy runs for the hand-off file, hands the command-line passage (if any) over to
+// it and says true. False, with nothing written, where no copy runs or the
+// hand-off fails: the start goes on as a first one, which says what went wrong.
+bool handedToRunningCopy(const ProgramDirectory& directory, const QStringList& arguments,
+                         const QString& activationToken);
+
 // The program: hands the command-line passage (the first argument after the
 // program's name) over, then either leaves it to the copy already running or
 // runs the main window until it closes.

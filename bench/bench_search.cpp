@@ -1,9 +1,14 @@
-// The verse search on the King James Version (31,102 verses):
-//  - the program's search path for four queries, beside a plain reference in the
-//    same run: every verse in memory, and a memmem of each keyword's case forms
-//    per verse with the same all/any logic;
-//  - from the click on "Start Search" to the result grid painted, on the real
-//    search window, for "the" and "love", the first search of the run included;
+// The verse search on the King James Version, the World English Bible and the
+// Reina-Valera 1909 (31,102 verses each), each figure beside its reference in
+// the same run, as a ratio:
+//  - the program's search path for words, patterns and five keywords, beside a
+//    memmem of each keyword's case forms (as bytes, "%" and "_" too) per verse
+//    with the same all/any logic;
+//  - reading a version into memory, beside the same rows read through the
+//    engine's C interface into one string;
+//  - the first search window of the run, from its opening to its first paint,
+//    beside a later one's; from the click on "Start Search" to the result grid
+//    painted, the first search of the run included;
 //  - the memory a result of "the" holds.
 
 #include "application.h"
@@ -21,9 +26,11 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <cstring>
+#include <sqlite3.h>
 #include <string>
 #include <vector>
 
@@ -44,6 +51,16 @@ const QList<Case>& cases()
          {QStringLiteral("faith"), QStringLiteral("hope"), QStringLiteral("charity")},
          false},
         {"the", {QStringLiteral("the")}, true},
+        {"pattern l_ve", {QStringLiteral("l_ve")}, true},
+        {"pattern faith%love", {QStringLiteral("faith%love")}, true},
+        {"all of five",
+         {QStringLiteral("the"), QStringLiteral("and"), QStringLiteral("of"), QStringLiteral("lord"),
+          QStringLiteral("god")},
+         true},
+        {"any of five",
+         {QStringLiteral("jesus"), QStringLiteral("moses"), QStringLiteral("abraham"), QStringLiteral("ruth"),
+          QStringLiteral("zion")},
+         false},
     };
     return list;
 }
@@ -87,24 +104,52 @@ private:
     std::vector<std::string> m_verses;
 };
 
-long residentKilobytes()
+void reportRatio(const QString& name, const QList<double>& program, const QString& referenceName,
+                 const QList<double>& reference)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
+    report(name, program);
+    report(referenceName, reference);
+    QTextStream(stdout) << "  ratio " << QString::number(median(program) / median(reference), 'f', 2) << "\n";
 }
 
-void searchPaths(const ProgramDirectory& directory)
+// The reference read: the same rows through the engine's C interface, the text
+// appended to one string.
+std::string readThroughCInterface(const QString& file)
 {
-    // The WEB has not been read yet in this run: its reading is timed.
-    report(QStringLiteral("reading a version's verses into memory, once a run (WEB)"),
-           timeRuns(1, [&] { VerseText::of(directory, QStringLiteral("web")); }));
-    const std::shared_ptr<const VerseText> text = VerseText::of(directory, QStringLiteral("kjv"));
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* rows = nullptr;
+    const char* sql = "select Book, Chapter, Verse, \"Scripture Text\" from webbible order by Book, Chapter, Verse";
+    std::string text;
+    if (sqlite3_prepare_v2(db, sql, -1, &rows, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(rows) == SQLITE_ROW) {
+            sqlite3_column_int(rows, 0);
+            sqlite3_column_int(rows, 1);
+            sqlite3_column_int(rows, 2);
+            const auto* verse = reinterpret_cast<const char*>(sqlite3_column_text(rows, 3));
+            text.append(verse ? verse : "").push_back('\0');
+        }
+    }
+    sqlite3_finalize(rows);
+    sqlite3_close(db);
+    return text;
+}
+
+void versionRead(const ProgramDirectory& directory)
+{
+    // The WEB has not been read yet in this run: its reading is timed once, then
+    // the C-interface read of its rows as often.
+    const QList<double> program = timeRuns(1, [&] { VerseText::of(directory, QStringLiteral("web")); });
+    std::size_t bytes = 0;
+    const QList<double> reference =
+        timeRuns(1, [&] { bytes = readThroughCInterface(directory.resolve(QStringLiteral("webbible.db"))).size(); });
+    reportRatio(QStringLiteral("reading a version's verses into memory, once a run (WEB)"), program,
+                QStringLiteral("C-interface read of the same rows (%1 bytes)").arg(bytes), reference);
+}
+
+void searchPaths(const ProgramDirectory& directory, const QString& version)
+{
+    const std::shared_ptr<const VerseText> text = VerseText::of(directory, version);
     const MemmemReference reference(*text);
     for (const Case& query : cases()) {
         int verses = 0;
@@ -112,9 +157,11 @@ void searchPaths(const ProgramDirectory& directory)
         timeRuns(3, [&] { verses = int(text->find(query.keywords, query.all).size()); });
         const QList<double> program = timeRuns(30, [&] { verses = int(text->find(query.keywords, query.all).size()); });
         const QList<double> memmem = timeRuns(30, [&] { expected = reference.count(query.keywords, query.all); });
-        report(QStringLiteral("search path, %1 (%2 verses)").arg(QLatin1String(query.name)).arg(verses), program);
-        report(QStringLiteral("memmem reference, %1 (%2 verses)").arg(QLatin1String(query.name)).arg(expected), memmem);
-        QTextStream(stdout) << "  ratio " << QString::number(median(program) / median(memmem), 'f', 2) << "\n";
+        reportRatio(
+            QStringLiteral("%1 search path, %2 (%3 verses)").arg(version, QLatin1String(query.name)).arg(verses),
+            program,
+            QStringLiteral("%1 memmem reference, %2 (%3 verses)").arg(version, QLatin1String(query.name)).arg(expected),
+            memmem);
     }
 }
 
@@ -129,14 +176,34 @@ double clickToGrid(TFormSearch* search, const QString& keyword)
     return (monotonicNanoseconds() - start) / 1e6;
 }
 
+// From the window's making to its first paint done.
+double openToPaint(WindowContext& context, QMdiArea& area, TFormSearch*& search)
+{
+    const qint64 start = monotonicNanoseconds();
+    search = new TFormSearch(context, QStringLiteral("kjv"));
+    addChildWindow(area, search, ChildPlacement::Centred)->repaint();
+    return (monotonicNanoseconds() - start) / 1e6;
+}
+
 void searchWindow(QMdiArea& area, const ProgramDirectory& directory)
 {
     BenchContext windows;
     WindowContext context(directory, windows.context.prompt());
-    auto* search = new TFormSearch(context, QStringLiteral("kjv"));
-    addChildWindow(area, search, ChildPlacement::Centred);
-    QCoreApplication::processEvents(); // the window shows and reads its version ahead
+    // The window's own first-time costs (its grid's class, fonts) are paid by a
+    // window over an empty directory first, as the program's readers pay them
+    // before any search window opens.
+    QTemporaryDir empty;
+    WindowContext warmUp{ProgramDirectory(empty.path()), windows.context.prompt()};
+    TFormSearch* warmUpWindow = nullptr;
+    openToPaint(warmUp, area, warmUpWindow);
+    delete warmUpWindow->parentWidget();
+    TFormSearch* search = nullptr;
+    const double firstPaint = openToPaint(context, area, search);
     const double first = clickToGrid(search, QStringLiteral("the"));
+    TFormSearch* later = nullptr;
+    const double laterPaint = openToPaint(context, area, later);
+    reportRatio(QStringLiteral("the run's first search window, opened to painted"), {firstPaint},
+                QStringLiteral("a later one, its version read"), {laterPaint});
     QTextStream(stdout) << "click to grid painted, the first search of the run (the): "
                         << QString::number(first, 'f', 2) << " ms\n";
     for (const QString& keyword : {QStringLiteral("the"), QStringLiteral("love")}) {
@@ -166,6 +233,8 @@ int main(int argc, char* argv[])
     OffscreenBench bench(argc, argv);
     const ProgramDirectory directory(builtProgramDirectory());
     searchWindow(bench.area(), directory); // first: its first search is the run's first
-    searchPaths(directory);
+    versionRead(directory);
+    for (const QString& version : {QStringLiteral("kjv"), QStringLiteral("web"), QStringLiteral("rv1909")})
+        searchPaths(directory, version);
     return 0;
 }

@@ -2,7 +2,10 @@
 //  - from process start to Genesis 1 shown, with an empty saved window list and
 //    with ten saved windows;
 //  - from a second start with a passage to its reader window shown, each second
-//    start at a random moment of the running copy's poll.
+//    start at a random moment of the running copy's poll, beside the second
+//    start's own run (a reference the hand-off cannot beat);
+//  - a hand-off file of 1,000 passages taken at the start: the time and the
+//    resident memory of each hundred readers, the last hundred beside the first.
 // The parent process starts this program again as a child (BENCH_CHILD set) that
 // runs the main window and prints, on the monotonic clock, when the readers show.
 
@@ -56,6 +59,18 @@ int runChild(Application& app, const QString& mode)
             app.quit();
     });
     poll.start(0);
+    // Every hundred readers of a long hand-off file: when, and the memory held.
+    int reported = 0;
+    QTimer hundreds;
+    QObject::connect(&hundreds, &QTimer::timeout, &app, [&] {
+        const int readers = int(area->subWindowList().size());
+        if (readers / 100 <= reported)
+            return;
+        reported = readers / 100;
+        QTextStream(stdout) << "hundred " << monotonicNanoseconds() << ' ' << residentKilobytes() << Qt::endl;
+    });
+    if (mode == QLatin1String("batch"))
+        hundreds.start(0);
     QObject::connect(area, &QMdiArea::subWindowActivated, &app, [&](QMdiSubWindow* window) {
         if (window && !poll.isActive())
             QTimer::singleShot(0, &app, [] { printNow("reader"); });
@@ -122,7 +137,8 @@ QList<double> startUps(const QString& dir, const QString& runtime, int windows)
     return times;
 }
 
-QList<double> handOffs(const QString& dir, const QString& runtime)
+// The second start to its reader shown, and the second start's own run to its end.
+QPair<QList<double>, QList<double>> handOffs(const QString& dir, const QString& runtime)
 {
     writeSavedWindows(dir, 0);
     QProcess running;
@@ -130,6 +146,7 @@ QList<double> handOffs(const QString& dir, const QString& runtime)
     running.start(QCoreApplication::applicationFilePath(), {});
     readStamp(running, "shown");
     QList<double> times;
+    QList<double> ownRuns;
     for (int run = 0; run < Runs; ++run) {
         // Each second start at a random moment of the running copy's 200 ms poll.
         QThread::msleep(QRandomGenerator::global()->bounded(200, 400));
@@ -138,13 +155,59 @@ QList<double> handOffs(const QString& dir, const QString& runtime)
         const qint64 start = monotonicNanoseconds();
         second.start(QDir(dir).filePath(QStringLiteral("vellamor")), {QStringLiteral("kjv|John+3:16")});
         second.waitForFinished();
+        const qint64 ended = monotonicNanoseconds();
         const qint64 shown = readStamp(running, "reader");
-        if (shown > 0)
+        if (shown > 0) {
             times << (shown - start) / 1e6;
+            ownRuns << (ended - start) / 1e6;
+        }
     }
     running.kill();
     running.waitForFinished();
-    return times;
+    return {times, ownRuns};
+}
+
+// The first start takes a hand-off file of 1,000 passages: a reader each.
+void longHandOff(const QString& dir, const QString& runtime)
+{
+    constexpr int Passages = 1000;
+    writeSavedWindows(dir, 0);
+    QFile file(QDir(dir).filePath(QStringLiteral("param.txt")));
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    for (int n = 0; n < Passages; ++n)
+        file.write(QStringLiteral("kjv|Psalms+%1:1\r\n").arg(1 + n % 150).toLatin1());
+    file.close();
+    QProcess child;
+    child.setProcessEnvironment(childEnvironment(dir, runtime, QStringLiteral("batch"), Passages + 1));
+    const qint64 start = monotonicNanoseconds();
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QList<double> hundreds; // milliseconds of each hundred readers
+    qint64 before = start;
+    long memory = 0;
+    while (hundreds.size() < Passages / 100) {
+        const QList<QByteArray> words = [&] {
+            while (!child.canReadLine() && child.waitForReadyRead(60000)) {
+            }
+            return child.readLine().trimmed().split(' ');
+        }();
+        if (words.size() != 3)
+            break;
+        const qint64 at = words.at(1).toLongLong();
+        hundreds << (at - before) / 1e6;
+        before = at;
+        memory = words.at(2).toLong();
+    }
+    child.kill();
+    child.waitForFinished();
+    if (hundreds.size() < Passages / 100)
+        return;
+    QTextStream(stdout) << "hand-off file of " << Passages << " passages: all shown after "
+                        << QString::number((before - start) / 1e9, 'f', 2) << " s, resident " << memory / 1024
+                        << " MiB; the last hundred readers "
+                        << QString::number(hundreds.last() / hundreds.first(), 'f', 2)
+                        << " times as long as the first hundred (" << QString::number(hundreds.first(), 'f', 0)
+                        << " ms, " << QString::number(hundreds.last(), 'f', 0) << " ms)\n";
 }
 
 } // namespace
@@ -171,6 +234,11 @@ int main(int argc, char* argv[])
     QFile::setPermissions(dir.filePath(QStringLiteral("settings.db")), QFile::ReadOwner | QFile::WriteOwner);
     report(QStringLiteral("start-up to Genesis 1 shown, empty saved list"), startUps(dir.path(), runtime.path(), 0));
     report(QStringLiteral("start-up with 10 saved windows shown"), startUps(dir.path(), runtime.path(), 10));
-    report(QStringLiteral("hand-off, second start to its reader shown"), handOffs(dir.path(), runtime.path()));
+    report(QStringLiteral("start-up with 100 saved windows shown"), startUps(dir.path(), runtime.path(), 100));
+    const auto [shown, ownRuns] = handOffs(dir.path(), runtime.path());
+    report(QStringLiteral("hand-off, second start to its reader shown"), shown);
+    report(QStringLiteral("the second start's own run"), ownRuns);
+    QTextStream(stdout) << "  ratio " << QString::number(median(shown) / median(ownRuns), 'f', 2) << "\n";
+    longHandOff(dir.path(), runtime.path());
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "childwindow.h"
 #include "tformbook.h"
 
+#include <QFile>
 #include <QTextStream>
 
 #include <algorithm>
@@ -46,6 +47,18 @@ void report(const QString& name, const QList<double>& milliseconds)
     QTextStream(stdout) << name << ": median " << QString::number(median(milliseconds), 'f', 2) << " ms (min "
                         << QString::number(*low, 'f', 2) << ", max " << QString::number(*high, 'f', 2) << ", "
                         << milliseconds.size() << " runs)\n";
+}
+
+long residentKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
 }
 
 QString builtProgramDirectory()

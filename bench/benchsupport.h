@@ -38,6 +38,9 @@ QList<double> timeRuns(int runs, const std::function<void()>& work, const std::f
 // Prints "name: median X ms (min Y, max Z, n runs)".
 void report(const QString& name, const QList<double>& milliseconds);
 
+// The resident set of this process (VmRSS), -1 where it cannot be read.
+long residentKilobytes();
+
 // The program directory the build made.
 QString builtProgramDirectory();
 

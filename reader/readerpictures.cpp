@@ -2,6 +2,8 @@
 
 #include "drawnpicture.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -57,51 +59,73 @@ QIcon book(const QColor& cover, const QString& letter)
     }));
 }
 
+// Each picture is drawn once and shared by every reader's toolbar (QIcon is
+// shared data); the pictures go with the application object.
+enum class Picture { Previous, Next, Information, Dictionary, Concise, Whole, Third };
+
+QIcon once(Picture which, const std::function<QIcon()>& drawIcon)
+{
+    static QHash<Picture, QIcon>* drawn = nullptr;
+    if (!drawn) {
+        drawn = new QHash<Picture, QIcon>;
+        qAddPostRoutine([] {
+            delete drawn;
+            drawn = nullptr;
+        });
+    }
+    auto found = drawn->find(which);
+    if (found == drawn->end())
+        found = drawn->insert(which, drawIcon());
+    return *found;
+}
+
 } // namespace
 
 namespace ReaderPictures {
 
 QIcon previousChapter()
 {
-    return arrowIcon(true);
+    return once(Picture::Previous, [] { return arrowIcon(true); });
 }
 
 QIcon nextChapter()
 {
-    return arrowIcon(false);
+    return once(Picture::Next, [] { return arrowIcon(false); });
 }
 
 QIcon versionInformation()
 {
-    return QIcon(draw([](QPainter& painter) {
-        painter.setPen(QPen(QColor(0x15, 0x65, 0xc0), 1.5));
-        painter.setBrush(QColor(0xe3, 0xf2, 0xfd));
-        painter.drawEllipse(QRectF(2, 2, Size - 4, Size - 4));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(0x15, 0x65, 0xc0));
-        painter.drawEllipse(QRectF(Size / 2.0 - 1.5, 5, 3, 3));
-        painter.drawRect(QRectF(Size / 2.0 - 1.5, 9, 3, 6.5));
-    }));
+    return once(Picture::Information, [] {
+        return QIcon(draw([](QPainter& painter) {
+            painter.setPen(QPen(QColor(0x15, 0x65, 0xc0), 1.5));
+            painter.setBrush(QColor(0xe3, 0xf2, 0xfd));
+            painter.drawEllipse(QRectF(2, 2, Size - 4, Size - 4));
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(0x15, 0x65, 0xc0));
+            painter.drawEllipse(QRectF(Size / 2.0 - 1.5, 5, 3, 3));
+            painter.drawRect(QRectF(Size / 2.0 - 1.5, 9, 3, 6.5));
+        }));
+    });
 }
 
 QIcon dictionary()
 {
-    return book(QColor(0x6a, 0x1b, 0x9a), QStringLiteral("A"));
+    return once(Picture::Dictionary, [] { return book(QColor(0x6a, 0x1b, 0x9a), QStringLiteral("A")); });
 }
 
 QIcon conciseCommentary()
 {
-    return book(QColor(0x80, 0x00, 0x00), QStringLiteral("H"));
+    return once(Picture::Concise, [] { return book(QColor(0x80, 0x00, 0x00), QStringLiteral("H")); });
 }
 
 QIcon wholeCommentary()
 {
-    return book(QColor(0x4e, 0x34, 0x2e), QStringLiteral("W"));
+    return once(Picture::Whole, [] { return book(QColor(0x4e, 0x34, 0x2e), QStringLiteral("W")); });
 }
 
 QIcon thirdCommentary()
 {
-    return book(QColor(0x00, 0x4d, 0x40), QStringLiteral("J"));
+    return once(Picture::Third, [] { return book(QColor(0x00, 0x4d, 0x40), QStringLiteral("J")); });
 }
 
 } // namespace ReaderPictures

@@ -20,7 +20,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -185,7 +184,7 @@ void TFormSearch::listVersions(const QString& chosen)
     ComboBoxVersion->addItems(installedVersions(m_context.directory()));
     const int match = int(ComboBoxVersion->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive));
     ComboBoxVersion->setCurrentIndex(std::max(0, match));
-    QTimer::singleShot(0, this, &TFormSearch::readVersionAhead);
+    readVersionAhead();
 }
 
 // Enter starts the search from every control of the window, as a default button does.
@@ -245,12 +244,13 @@ void TFormSearch::BtnSearchClick()
     showStatus(found(count));
 }
 
-// The version's verses are read while the user types, so that the first search
-// takes no longer than the next. A version that cannot be read says so when searched.
+// The version's verses are read on a thread of their own while the window
+// paints and the user types, so that the first search takes no longer than the
+// next. A version that cannot be read says so when searched.
 void TFormSearch::readVersionAhead()
 {
     try {
-        VerseText::of(m_context.directory(), ComboBoxVersion->currentText());
+        VerseText::load(m_context.directory(), ComboBoxVersion->currentText());
     } catch (const DataError&) {
     }
 }

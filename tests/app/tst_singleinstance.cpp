@@ -23,6 +23,8 @@ private Q_SLOTS:
     void secondCopyHandsItsPassageOver_data();
     void secondCopyHandsItsPassageOver();
     void quickSecondCopiesArriveInOrder();
+    void secondCopyNeedsNoWindowSystem_data();
+    void secondCopyNeedsNoWindowSystem();
     void helpAndVersionNeedNoDisplay_data();
     void helpAndVersionNeedNoDisplay();
     void badDataFilesAreNamedWithoutACrash_data();
@@ -113,6 +115,38 @@ void TestSingleInstance::quickSecondCopiesArriveInOrder()
     // Both lines in one file, or the second taken at a later poll.
     const QByteArray taken = takenLines();
     QVERIFY2(taken == "kjv|Ruth+1:2\r\nkjv|Ruth+2:3\r\n" || taken == "kjv|Ruth+2:3\r\n", taken.constData());
+}
+
+void TestSingleInstance::secondCopyNeedsNoWindowSystem_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("a passage") << QStringList{QStringLiteral("kjv|Ruth+1:3")} << QByteArray("kjv|Ruth+1:3\r\n");
+    QTest::newRow("an address") << QStringList{QStringLiteral("vellamor:Ruth%202:4")} << QByteArray("kjv|Ruth+2:4\r\n");
+    QTest::newRow("no passage") << QStringList{} << QByteArray();
+}
+
+// A platform that does not exist would end any GUI application at once: the
+// second copy hands over and ends before it would make one.
+void TestSingleInstance::secondCopyNeedsNoWindowSystem()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, line);
+    QProcessEnvironment bare = m_environment;
+    for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY"})
+        bare.remove(QString::fromLatin1(display));
+    bare.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("none-such"));
+    QProcess second;
+    second.setProcessEnvironment(bare);
+    second.start(m_dir.filePath(QStringLiteral("vellamor")), arguments);
+    QVERIFY(second.waitForFinished(10000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    if (!line.isEmpty()) {
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(handOff(QStringLiteral("param.txt"))), 2000);
+        QCOMPARE(takenLines(), line);
+    }
+    QCOMPARE(m_first.state(), QProcess::Running);
 }
 
 void TestSingleInstance::helpAndVersionNeedNoDisplay_data()

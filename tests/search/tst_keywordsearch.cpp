@@ -21,6 +21,8 @@ private Q_SLOTS:
     void noUsedKeywordSearchesNothing();
     void quoteInAVersionCodeIsRefused();
     void versionAddedAgainIsReadAgain();
+    void unreadableVersionIsReported_data();
+    void unreadableVersionIsReported();
 };
 
 void TestKeywordSearch::caseForms_data()
@@ -150,6 +152,41 @@ void TestKeywordSearch::versionAddedAgainIsReadAgain()
     const auto again = VerseText::of(fixture.programDirectory(), QStringLiteral("added"));
     QCOMPARE(again->find({QStringLiteral("first")}, true).size(), 0);
     QCOMPARE(again->find({QStringLiteral("second")}, true).size(), 1);
+}
+
+void TestKeywordSearch::unreadableVersionIsReported_data()
+{
+    QTest::addColumn<QByteArray>("contents"); // empty: no file
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << QByteArray() << QStringLiteral("Table does not exist. File: brokenbible.db");
+    QTest::newRow("not a database") << QByteArray(4096, 'x') << QStringLiteral("file is not a database");
+}
+
+// Read on a thread of its own, a version's error still reaches the search, and
+// the next search reads it again.
+void TestKeywordSearch::unreadableVersionIsReported()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, message);
+    BibleFixture fixture;
+    if (!contents.isEmpty())
+        fixture.writeFile(QStringLiteral("brokenbible.db"), contents);
+    VerseText::load(fixture.programDirectory(), QStringLiteral("broken"));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            VerseText::of(fixture.programDirectory(), QStringLiteral("broken"));
+            QFAIL("the version was read");
+        } catch (const DataError& error) {
+            QCOMPARE(error.message(), message);
+        }
+    }
+    fixture.createTable(QStringLiteral("mendedbible.db"),
+                        QStringLiteral("Book INTEGER, Chapter INTEGER, Verse INTEGER, \"Scripture Text\" TEXT"),
+                        {{43, 3, 16, QStringLiteral("mended")}});
+    QVERIFY(QFile::remove(fixture.filePath(QStringLiteral("brokenbible.db"))) || contents.isEmpty());
+    QVERIFY(QFile::rename(fixture.filePath(QStringLiteral("mendedbible.db")),
+                          fixture.filePath(QStringLiteral("brokenbible.db"))));
+    QCOMPARE(VerseText::of(fixture.programDirectory(), QStringLiteral("broken"))->count(), 1);
 }
 
 VELLAMOR_TEST_MAIN(TestKeywordSearch)

@@ -97,6 +97,16 @@ void TestVerseText::sameVersesAsTheStatement_data()
     add("accented letters", "built", "rv1909", {QStringLiteral("él")});
     add("accented letters keep their case", "built", "rv1909", {QStringLiteral("JESúS")});
     add("underscore over an accented letter", "built", "rv1909", {QStringLiteral("m_s")});
+    add("underscores before and after the longest piece", "built", "rv1909", {QStringLiteral("_e_ús_")});
+    add("an accented letter just before the longest piece", "built", "rv1909", {QStringLiteral("_sús")});
+    add("underscores only", "built", "rv1909", {QStringLiteral("%___%")});
+    add("pieces in their order only", "built", "kjv", {QStringLiteral("hate%love")});
+    add("a piece found first where its pattern fails", "built", "kjv", {QStringLiteral("l_rd%g_d%_s")});
+    add("five patterns, all", "built", "web",
+        {QStringLiteral("l_ve"), QStringLiteral("g_d"), QStringLiteral("%the%"), QStringLiteral("f_ith"),
+         QStringLiteral("h%pe")});
+    add("patterns and words, any", "built", "rv1909",
+        {QStringLiteral("amor"), QStringLiteral("f_"), QStringLiteral("esperanza")}, false);
     for (const char* version : {"kjv", "web", "rv1909"}) {
         const auto addPhrase = [version](const char* what, const QString& phrase) {
             QTest::addRow("%s: %s", version, what)

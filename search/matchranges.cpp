@@ -75,6 +75,15 @@ void addMatches(const Utf8Text& text, const QByteArray& pattern, QList<TextRange
     }
 }
 
+// "%%" means what "%" does; one of each run keeps a long run from being read
+// again at every step of the narrowing.
+QByteArray withSingleRuns(QByteArray pattern)
+{
+    const auto end = std::unique(pattern.begin(), pattern.end(), [](char a, char b) { return a == '%' && b == '%'; });
+    pattern.truncate(end - pattern.begin());
+    return pattern;
+}
+
 QList<TextRange> joined(QList<TextRange> ranges)
 {
     std::sort(ranges.begin(), ranges.end(), [](const TextRange& a, const TextRange& b) { return a.start < b.start; });
@@ -98,7 +107,7 @@ QList<TextRange> keywordRanges(const QString& text, const QStringList& keywords)
         if (!isUsedKeyword(keyword))
             continue;
         for (const QString& form : caseForms(keyword))
-            addMatches(verse, form.toUtf8(), ranges);
+            addMatches(verse, withSingleRuns(form.toUtf8()), ranges);
     }
     return joined(ranges);
 }

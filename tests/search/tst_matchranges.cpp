@@ -51,6 +51,8 @@ void TestMatchRanges::ranges_data()
         << "0+5 13+7";
     QTest::newRow("a blank alone and nothing are no keywords")
         << "a b" << QStringList{QStringLiteral(" "), QString()} << "";
+    QTest::newRow("a run of % is one") << "grace and peace" << QStringList{QStringLiteral("%%grace%%%peace%")}
+                                       << "0+15";
     QTest::newRow("% alone matches nothing to show") << "any verse" << QStringList{QStringLiteral("%%")} << "";
     QTest::newRow("_ at the end needs a character") << "love" << QStringList{QStringLiteral("love_")} << "";
     QTest::newRow("a word not there") << "love" << QStringList{QStringLiteral("hate")} << "";

@@ -7,6 +7,7 @@
 #include "handoffparser.h"
 #include "keptwindow.h"
 #include "mainpictures.h"
+#include "matchranges.h"
 #include "passagebar.h"
 #include "prompt.h"
 #include "speedbutton.h"
@@ -38,6 +39,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -432,9 +434,10 @@ void TFormMain::Find1Click()
 
 // Served as soon as the double-click is done; the open-book timer stays as the
 // backstop.
-void TFormMain::requestReaderAt(const VerseRef& passage)
+void TFormMain::requestReaderAt(const VerseRef& passage, const QStringList& keywords)
 {
     PendingRef = passage;
+    m_pendingKeywords = keywords;
     OpenBookRequested = true;
     QTimer::singleShot(0, this, m_context.guarded(this, &TFormMain::TimerOpenBookTimer));
 }
@@ -644,7 +647,9 @@ void TFormMain::TimerOpenBookTimer()
     if (!OpenBookRequested)
         return;
     OpenBookRequested = false;
-    OpenReaderAt(PendingRef);
+    TFormBook* reader = OpenReaderAt(PendingRef);
+    const QStringList keywords = std::exchange(m_pendingKeywords, {});
+    reader->markSearchWords([keywords](const QString& verse) { return keywordRanges(verse, keywords); });
 }
 
 TFormBook* TFormMain::OpenReaderAt(const VerseRef& passage)

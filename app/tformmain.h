@@ -103,7 +103,7 @@ private:
     // Shows a document of the program directory in the viewer, or says it is missing.
     void OpenDocument(const QString& name);
     void applyOptions(const DisplayStyle& style, const QString& viewer);
-    void requestReaderAt(const VerseRef& passage);
+    void requestReaderAt(const VerseRef& passage, const QStringList& keywords);
     QUrl homePage() const;
 
     void FormCreate();
@@ -126,6 +126,8 @@ private:
     // Where the open-book timer opens the reader a search window asked for.
     VerseRef PendingRef{defaultVersion(), 1, 1, 1};
     bool OpenBookRequested = false;
+    // The keywords whose places that reader shows.
+    QStringList m_pendingKeywords;
     // The passages of a hand-off file still to open.
     QQueue<VerseRef> m_handedOver;
     // The saved list holds readers that are not open now: before the start-up

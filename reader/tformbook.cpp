@@ -24,10 +24,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QScrollBar>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTextDocumentFragment>
 #include <QTimer>
@@ -87,6 +87,7 @@ TFormBook::TFormBook(WindowContext& context)
     , RxRichEdit1(new RichTextView(this))
     , m_lines(*RxRichEdit1)
     , m_marks(new VerseMarksView(*RxRichEdit1, m_lines, this))
+    , m_searchWords(new SearchWordsView(*RxRichEdit1, m_lines, this))
 {
     setObjectName(QStringLiteral("TFormBook"));
     setWindowTitle(tr("Book"));
@@ -260,6 +261,7 @@ void TFormBook::createPopupMenu()
     connect(RxRichEdit1, &QWidget::customContextMenuRequested, this,
             [=](const QPoint& at) { popUp(RxRichEdit1->viewport(), at); });
     createMarkCommands();
+    createSearchWordsCommand();
 }
 
 // Highlights in five colours and none, for the verses the selection touches; a
@@ -289,6 +291,35 @@ void TFormBook::createMarkCommands()
     connect(m_marks, &VerseMarksView::noteClicked, this, [this](int verse) {
         Q_EMIT noteEditRequested({ComboBoxVersion->currentText(), m_navigation.book(), m_navigation.chapter(), verse});
     });
+}
+
+// Esc takes the search's marks away; the command is there only while they are.
+void TFormBook::createSearchWordsCommand()
+{
+    auto* clear = new QAction(tr("Clear Search &Marks"), this);
+    clear->setObjectName(QStringLiteral("ClearSearchMarks"));
+    clear->setShortcut(Qt::Key_Escape);
+    clear->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    clear->setVisible(false);
+    connect(clear, &QAction::triggered, m_searchWords, &SearchWordsView::clear);
+    PopupMenu1->addAction(clear);
+    addAction(clear);
+    connect(m_marks, &VerseMarksView::highlightsChanged, this, &TFormBook::showMarks);
+    connect(m_searchWords, &SearchWordsView::selectionsChanged, this, [this, clear] {
+        clear->setVisible(m_searchWords->isShowing());
+        showMarks();
+    });
+}
+
+// The user's highlights first, the search's marks over them.
+void TFormBook::showMarks()
+{
+    RxRichEdit1->setExtraSelections(m_marks->highlights() + m_searchWords->selections());
+}
+
+void TFormBook::markSearchWords(SearchWordsView::WordFinder finder)
+{
+    m_searchWords->show(m_navigation.book(), m_navigation.chapter(), m_navigation.verse(), std::move(finder));
 }
 
 void TFormBook::createStatusBar()
@@ -545,6 +576,7 @@ void TFormBook::loadChapterText()
     writeChapter(*RxRichEdit1, shownStyle(),
                  ComboBoxBook->currentText() + QLatin1Char(' ') + ComboBoxChapter->currentText(), Tablebible, m_lines);
     m_marks->showChapter(m_navigation.book(), m_navigation.chapter());
+    m_searchWords->showChapter(m_navigation.book(), m_navigation.chapter());
     makeViewReadOnly();
     showVerse(1);
     RxRichEdit1->setCaretOffset(0);

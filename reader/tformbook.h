@@ -4,6 +4,7 @@
 #include "displaystyle.h"
 #include "readerhistory.h"
 #include "readernavigation.h"
+#include "searchwordsview.h"
 #include "table.h"
 #include "versemarks.h"
 #include "verseref.h"
@@ -75,6 +76,10 @@ public:
 
     // The user's highlights and notes the window shows by the verses.
     void setVerseMarks(const VerseMarks* marks);
+    // Marks where the finder shows words in each verse of the chapter on screen,
+    // and briefly the verse at the top; the marks go when the window leaves the
+    // chapter, or on Esc.
+    void markSearchWords(SearchWordsView::WordFinder finder);
     // The verses the selection touches, or the verse at the caret.
     VerseSpan chosenVerses() const;
 
@@ -160,6 +165,8 @@ private:
     void LookUpWord1Click();
     void AddBookmarkClick();
     void createMarkCommands();
+    void createSearchWordsCommand();
+    void showMarks();
 
     WindowContext& m_context;
     Table Tablebible;
@@ -187,4 +194,5 @@ private:
     // While the history is walked, moves are not remembered again.
     bool m_walkingHistory = false;
     VerseMarksView* m_marks = nullptr;
+    SearchWordsView* m_searchWords = nullptr;
 };

@@ -99,7 +99,8 @@ void VerseMarksView::refresh()
         highlight.format.setBackground(highlightColour(mark->colour));
         highlights.append(highlight);
     }
-    m_view.setExtraSelections(highlights);
+    m_highlights = highlights;
+    Q_EMIT highlightsChanged();
     m_view.viewport()->update();
 }
 

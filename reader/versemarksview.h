@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QPointer>
 #include <QRect>
+#include <QTextEdit>
 
 class CaretTracker;
 class RichTextView;
@@ -32,8 +33,12 @@ public:
 
     static QColor highlightColour(const QString& name);
 
+    // The highlighted verses, for the view to draw under any other marks.
+    QList<QTextEdit::ExtraSelection> highlights() const { return m_highlights; }
+
 Q_SIGNALS:
     void noteClicked(int verse);
+    void highlightsChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,5 +57,6 @@ private:
     int m_book = 0;
     int m_chapter = 0;
     QHash<int, VerseMark> m_shown;
+    QList<QTextEdit::ExtraSelection> m_highlights;
     bool m_painting = false;
 };

@@ -1,5 +1,6 @@
 #include "searchresultsmodel.h"
 
+#include "matchranges.h"
 #include "versetext.h"
 
 #include <QStringList>
@@ -7,6 +8,7 @@
 namespace {
 
 constexpr int Columns = 5;
+constexpr int TextColumn = 4;
 
 } // namespace
 
@@ -26,7 +28,11 @@ int SearchResultsModel::columnCount(const QModelIndex& parent) const
 
 QVariant SearchResultsModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid())
+    if (!index.isValid())
+        return {};
+    if (role == MatchedWordsRole && index.column() == TextColumn)
+        return QVariant::fromValue(keywordRanges(cell(TextColumn, index.row() + 1), m_keywords));
+    if (role != Qt::DisplayRole)
         return {};
     return cell(index.column(), index.row() + 1);
 }
@@ -39,9 +45,11 @@ QVariant SearchResultsModel::headerData(int section, Qt::Orientation orientation
     return titles.value(section);
 }
 
-void SearchResultsModel::setRows(const QString& version, std::shared_ptr<const VerseText> text, QVector<int> verses)
+void SearchResultsModel::setRows(const QString& version, std::shared_ptr<const VerseText> text, QVector<int> verses,
+                                 const QStringList& keywords)
 {
     beginResetModel();
+    m_keywords = keywords;
     m_version = version;
     m_text = std::move(text);
     m_verses = std::move(verses);
@@ -50,7 +58,7 @@ void SearchResultsModel::setRows(const QString& version, std::shared_ptr<const V
 
 void SearchResultsModel::clear()
 {
-    setRows(QString(), nullptr, {});
+    setRows(QString(), nullptr, {}, {});
 }
 
 QString SearchResultsModel::cell(int column, int row) const
@@ -68,7 +76,7 @@ QString SearchResultsModel::cell(int column, int row) const
         return QString::number(verse.chapter);
     case 3:
         return QString::number(verse.verse);
-    case 4:
+    case TextColumn:
         return m_text->text(index);
     default:
         return QString();

@@ -4,6 +4,7 @@
 #include "dataerror.h"
 #include "dropdownlist.h"
 #include "keywordsearch.h"
+#include "matchedwordsdelegate.h"
 #include "resultgrid.h"
 #include "searchresultsmodel.h"
 #include "versetext.h"
@@ -140,6 +141,7 @@ void TFormSearch::createGrid()
     StringGridResults->setAccessibleName(tr("Verses found"));
     m_results = new SearchResultsModel(this);
     StringGridResults->setModel(m_results);
+    StringGridResults->setItemDelegateForColumn(4, new MatchedWordsDelegate(StringGridResults));
     StringGridResults->verticalHeader()->hide();
     StringGridResults->setRowHeight(16);
     StringGridResults->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -239,7 +241,7 @@ void TFormSearch::BtnSearchClick()
     }
     QVector<int> verses = text->find(words, ComboBoxconjunction->currentIndex() == 0);
     const int count = int(verses.size());
-    m_results->setRows(version, std::move(text), std::move(verses));
+    m_results->setRows(version, std::move(text), std::move(verses), words);
     StringGridResults->scrollToTop();
     showStatus(found(count));
 }
@@ -265,5 +267,5 @@ void TFormSearch::StringGridResultsDblClick()
     const int row = SelectedRow;
     if (row <= 0 || m_results->cell(0, row).isEmpty())
         return;
-    Q_EMIT openRequested(m_results->passage(row));
+    Q_EMIT openRequested(m_results->passage(row), m_results->keywords());
 }

@@ -2,6 +2,7 @@
 
 #include "verseref.h"
 
+#include <QStringList>
 #include <QVector>
 #include <QWidget>
 
@@ -30,8 +31,9 @@ public:
     void refreshVersions();
 
 Q_SIGNALS:
-    // A result was double-clicked: a reader window is wanted at it.
-    void openRequested(const VerseRef& passage);
+    // A result was double-clicked: a reader window is wanted at it, showing
+    // where the keywords the result was found by stand.
+    void openRequested(const VerseRef& passage, const QStringList& keywords);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include "books.h"
 #include "outputfiles.h"
+#include "passagelinks.h"
 #include "savedwindowtable.h"
 #include "swordlibrary.h"
 #include "textcleanup.h"
@@ -282,8 +283,12 @@ DataBuilder::ChapterPages DataBuilder::commentaryEntries(const QString& module)
 {
     requireModule(module, SwordLibrary::Kind::Commentary);
     ChapterPages pages;
-    m_library.forEachCommentaryEntry(module, [&pages](int book, int chapter, const QString& html) {
-        pages[book][chapter] += cleanHtml(html) + QLatin1Char('\n');
+    // The module's scripture references open their passages in Vellamor.
+    const PassageLinker link = [this](const QString& osisRef) {
+        return passageAddress(osisRef, [this](const QString& book) { return m_library.bookNumber(book); });
+    };
+    m_library.forEachCommentaryEntry(module, [&pages, &link](int book, int chapter, const QString& html) {
+        pages[book][chapter] += cleanHtml(html, link) + QLatin1Char('\n');
     });
     return pages;
 }

@@ -8,7 +8,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-
 #include <localemgr.h>
 #include <markupfiltmgr.h>
 #include <swlocale.h>
@@ -196,7 +195,7 @@ void SwordLibrary::forEachCommentaryEntry(const QString& name,
             continue;
         previous = raw;
         const auto* key = dynamic_cast<const VerseKey*>(found->getKey());
-        const int book = key ? bookNumber(key->getOSISBookName()) : 0;
+        const int book = key ? bookNumber(QString::fromLatin1(key->getOSISBookName())) : 0;
         if (book > 0)
             visit(book, key->getChapter(), QString::fromUtf8(found->renderText().c_str()));
     }
@@ -260,11 +259,6 @@ std::unique_ptr<SWMgr> SwordLibrary::repairedManager(const QString& name, Format
     return makeManager(filtersFor(format == Format::Html), dir.path().toUtf8().constData());
 }
 
-int SwordLibrary::bookNumber(const char* osisBook) const
-{
-    return m_bookNumbers.value(QString::fromLatin1(osisBook), 0);
-}
-
 namespace {
 
 sword::SWLocale& swordLocale(const QString& name)
@@ -298,7 +292,7 @@ QList<SwordLibrary::BookName> SwordLibrary::bookAbbreviationsIn(const QString& l
     const sword::abbrev* abbreviations = swordLocale(locale).getBookAbbrevs(&count);
     QList<BookName> result;
     for (int i = 0; i < count; ++i) {
-        if (const int book = bookNumber(abbreviations[i].osis); book > 0)
+        if (const int book = bookNumber(QString::fromLatin1(abbreviations[i].osis)); book > 0)
             result.append({QString::fromUtf8(abbreviations[i].ab), book});
     }
     return result;
@@ -344,7 +338,7 @@ void SwordLibrary::forEachPlacedVerse(const QString& name, const std::function<v
                 // A psalm title the module numbers as a verse is the King James
                 // superscription, verse 0: it goes with the first verse.
                 kjvVerse = std::max(kjvVerse, 1);
-                const int number = bookNumber(kjvBook);
+                const int number = bookNumber(QString::fromLatin1(kjvBook));
                 placed.placed = number > 0 && kjvChapter >= 1 && kjvChapter <= chapterCount(number) && kjvVerse >= 1 &&
                                 kjvVerse <= verseCount(number, kjvChapter);
                 if (placed.placed) {

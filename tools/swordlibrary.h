@@ -61,6 +61,8 @@ public:
 
     // The King James versification, with books numbered 1 to 66.
     QString osisBookName(int book) const;
+    // The book of an OSIS book name ("1John"); 0 for none.
+    int bookNumber(const QString& osisBook) const { return m_bookNumbers.value(osisBook, 0); }
     int chapterCount(int book) const;
     int verseCount(int book, int chapter) const;
 
@@ -99,7 +101,6 @@ private:
     enum class Format { Plain, Html };
     sword::SWModule* module(const QString& name, Format format);
     std::unique_ptr<sword::SWMgr> repairedManager(const QString& name, Format format);
-    int bookNumber(const char* osisBook) const;
     static sword::VerseKey kjvKey(int book, int chapter, int verse);
 
     std::unique_ptr<sword::SWMgr> m_plain;

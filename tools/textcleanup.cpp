@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <QUrlQuery>
 
 #include <functional>
 
@@ -161,15 +162,50 @@ QString verseWords(const QString& osis)
     return asciiQuotes(text).simplified();
 }
 
-QString cleanHtml(const QString& xhtml)
+namespace {
+
+// The OSIS reference a link of SWORD's rendering opens, where it opens one:
+// "passagestudy.jsp?action=showRef&type=scripRef&value=John.3.16&module=".
+QString scriptureReference(const QString& attributes)
 {
-    static const QRegularExpression dropped(QStringLiteral("</?(?:a|div|span|font|milestone)\\b[^>]*>"));
+    static const QRegularExpression href(QStringLiteral("\\bhref=\"[^\"?]*\\?([^\"]*)\""));
+    const QRegularExpressionMatch match = href.match(attributes);
+    if (!match.hasMatch())
+        return QString();
+    const QUrlQuery query(QString(match.captured(1)).replace(QLatin1String("&amp;"), QLatin1String("&")));
+    if (query.queryItemValue(QStringLiteral("type")) != QLatin1String("scripRef"))
+        return QString();
+    // SWORD writes a blank in the value as "+".
+    return query.queryItemValue(QStringLiteral("value"), QUrl::FullyDecoded)
+        .replace(QLatin1Char('+'), QLatin1Char(' '));
+}
+
+// A scripture reference links to what the linker makes of it; any other link,
+// or one the linker has no address for, leaves its text alone.
+QString withScriptureLinks(const QString& xhtml, const PassageLinker& link)
+{
+    static const QRegularExpression anchor(QStringLiteral("<a\\b([^>]*?)(?<!/)>(.*?)</a>"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    return replaceEach(xhtml, anchor, [&link](const QRegularExpressionMatch& match) {
+        const QString reference = link ? scriptureReference(match.captured(1)) : QString();
+        const QString address = reference.isEmpty() ? QString() : link(reference);
+        if (address.isEmpty())
+            return match.captured(2);
+        return QStringLiteral("<a href=\"%1\">%2</a>").arg(address.toHtmlEscaped(), match.captured(2));
+    });
+}
+
+} // namespace
+
+QString cleanHtml(const QString& xhtml, const PassageLinker& link)
+{
+    static const QRegularExpression dropped(QStringLiteral("<a\\b[^>]*/>|</?(?:div|span|font|milestone)\\b[^>]*>"));
     static const QRegularExpression heading(QStringLiteral("<h([1-6])\\b[^>]*>"));
     static const QRegularExpression breaks(QStringLiteral("\\s*(?:<br\\s*/?>\\s*)+"));
     static const QRegularExpression blocks(QStringLiteral("(<h[1-6]>.*?</h[1-6]>|<table>.*?</table>)"),
                                            QRegularExpression::DotMatchesEverythingOption);
 
-    QString html = xhtml;
+    QString html = withScriptureLinks(xhtml, link);
     html.remove(dropped);
     html.replace(heading, QStringLiteral("<h\\1>"));
     html.replace(blocks, QStringLiteral("\n\n\\1\n\n"));

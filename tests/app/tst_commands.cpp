@@ -420,6 +420,11 @@ void TestCommands::findOpensSearchWindowsThatOpenResults()
     QCOMPARE(childCount(), 3); // not while the double-click is delivered
     // At once after it: the open-book timer is stopped here.
     QTRY_COMPARE(area()->currentSubWindow()->widget()->windowTitle(), QStringLiteral("Passage: John 3:16 ABC"));
+    QStringList marked; // where the search's keyword stands
+    for (const auto& selection :
+         child<RichTextView>(area()->currentSubWindow()->widget(), "RxRichEdit1")->extraSelections())
+        marked << selection.cursor.selectedText();
+    QVERIFY(marked.contains(QStringLiteral("loved")));
     tick(child<QTimer>(m_main.get(), "TimerOpenBook")); // served once only
     QCOMPARE(childCount(), 4);
 }

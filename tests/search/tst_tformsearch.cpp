@@ -3,6 +3,7 @@
 #include "dataerror.h"
 #include "searchresultsmodel.h"
 #include "testmain.h"
+#include "textrange.h"
 #include "tformsearch.h"
 #include "widgetdriver.h"
 #include "windowcontext.h"
@@ -12,10 +13,12 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 #include <memory>
@@ -53,6 +56,7 @@ private Q_SLOTS:
     void chapterAndVerseShowThreeDigits_data();
     void chapterAndVerseShowThreeDigits();
     void missingTableIsReported();
+    void matchedWordsInBold();
 
 private:
     // A search window offering the version, its requests to open a verse recorded.
@@ -62,6 +66,9 @@ private:
         return qobject_cast<SearchResultsModel*>(child<QTableView>(search, "StringGridResults")->model());
     }
     static void doubleClickGrid(TFormSearch* search, const QPoint& at);
+    // The text of each range the cell gives for its matched words.
+    static QStringList shownRanges(const QModelIndex& cell);
+    static int ink(QAbstractItemDelegate* delegate, QTableView* grid, const QModelIndex& cell);
     static QPoint cellCentre(TFormSearch* search, int row, int column);
     static QPoint belowTheRows(TFormSearch* search);
     static void searchFor(TFormSearch* search, const QStringList& keywords,
@@ -69,6 +76,7 @@ private:
 
     std::unique_ptr<SearchBench> m_bench;
     QList<VerseRef> m_requests;
+    QStringList m_requestKeywords;
     std::unique_ptr<QMdiArea> m_area;
 };
 
@@ -94,7 +102,10 @@ TFormSearch* TestTFormSearch::openSearch(const QString& version)
 {
     auto* search = new TFormSearch(m_bench->context, version);
     addChildWindow(*m_area, search, ChildPlacement::Centred);
-    connect(search, &TFormSearch::openRequested, this, [this](const VerseRef& passage) { m_requests << passage; });
+    connect(search, &TFormSearch::openRequested, this, [this](const VerseRef& passage, const QStringList& keywords) {
+        m_requests << passage;
+        m_requestKeywords = keywords;
+    });
     return search;
 }
 
@@ -231,6 +242,53 @@ void TestTFormSearch::noKeywordRunsNothing()
     QVERIFY(results(search)->cell(0, 1).isEmpty());
 }
 
+// The text cells tell where the keywords stand, and the grid draws them heavier.
+void TestTFormSearch::matchedWordsInBold()
+{
+    TFormSearch* search = openSearch();
+    searchFor(search, {QStringLiteral("LOVED"), QStringLiteral("world")});
+    const QModelIndex text = results(search)->index(0, 4);
+    QCOMPARE(shownRanges(text), (QStringList{QStringLiteral("loved"), QStringLiteral("world")}));
+    QVERIFY(shownRanges(results(search)->index(0, 3)).isEmpty());
+
+    // Every character a match: the whole text in bold, against the same text drawn plain.
+    searchFor(search, {QStringLiteral("_")});
+    auto* grid = child<QTableView>(search, "StringGridResults");
+    QStyledItemDelegate plain;
+    QVERIFY(ink(grid->itemDelegateForColumn(4), grid, results(search)->index(0, 4)) >
+            ink(&plain, grid, results(search)->index(0, 4)) * 1.15);
+}
+
+QStringList TestTFormSearch::shownRanges(const QModelIndex& cell)
+{
+    QStringList words;
+    const QString text = cell.data().toString();
+    for (const TextRange& range : cell.data(SearchResultsModel::MatchedWordsRole).value<QList<TextRange>>())
+        words << text.mid(range.start, range.length);
+    return words;
+}
+
+// The dark pixels of the cell drawn wide enough for its whole text.
+int TestTFormSearch::ink(QAbstractItemDelegate* delegate, QTableView* grid, const QModelIndex& cell)
+{
+    QImage image(1600, grid->rowHeight(0), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QStyleOptionViewItem option;
+    option.initFrom(grid);
+    option.rect = image.rect();
+    option.font = grid->font();
+    option.state &= ~QStyle::State_Selected;
+    QPainter painter(&image);
+    delegate->paint(&painter, option, cell);
+    painter.end();
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128;
+    }
+    return dark;
+}
+
 void TestTFormSearch::openingAResult()
 {
     TFormSearch* search = openSearch();
@@ -239,9 +297,11 @@ void TestTFormSearch::openingAResult()
     doubleClickGrid(search, cellCentre(search, 0, 0)); // an empty row
     QVERIFY(m_requests.isEmpty());
 
-    searchFor(search, {QStringLiteral("ruth 1:")});
+    searchFor(search, {QStringLiteral("ruth 1:"), QStringLiteral("Words")});
+    child<QLineEdit>(search, "Edit1")->setText(QStringLiteral("typed since")); // not what found the rows
     doubleClickGrid(search, cellCentre(search, 4, 2));
     QCOMPARE(m_requests, (QList<VerseRef>{{QStringLiteral("kjv"), 8, 1, 5}}));
+    QCOMPARE(m_requestKeywords.mid(0, 2), (QStringList{QStringLiteral("ruth 1:"), QStringLiteral("Words")}));
 
     searchFor(search, {QStringLiteral("loved")}); // fewer rows than the one selected
     doubleClickGrid(search, belowTheRows(search));

@@ -30,6 +30,7 @@ private Q_SLOTS:
     void bookNamesAsUsersWriteThem_data();
     void bookNamesAsUsersWriteThem();
     void everyChapterHasItsCommentaryAnchor();
+    void commentaryReferencesOpenTheirPassages();
     void booksAndChapters();
     void dictionaryRowsMatchArticles();
     void documentsExist();
@@ -279,6 +280,17 @@ void TestDataBuilder::everyChapterHasItsCommentaryAnchor()
                      qPrintable(stem + QString::number(chapter)));
         }
     }
+}
+
+// The concise commentary on Psalm 16 cites Acts 2:25-31; the page links it into
+// Vellamor, and no link of the module's own rendering is left.
+void TestDataBuilder::commentaryReferencesOpenTheirPassages()
+{
+    QFile page(built().resolve(QStringLiteral("mhc\\Ps.htm")));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QByteArray html = page.readAll();
+    QVERIFY(html.contains("<a href=\"vellamor:Acts%202:25-31\">Ac 2:25-31</a>"));
+    QVERIFY(!html.contains("passagestudy"));
 }
 
 void TestDataBuilder::booksAndChapters()

@@ -9,6 +9,8 @@ private Q_SLOTS:
     void verseWords();
     void cleanHtml_data();
     void cleanHtml();
+    void scriptureLinks_data();
+    void scriptureLinks();
 };
 
 void TestTextCleanup::verseWords_data()
@@ -107,6 +109,42 @@ void TestTextCleanup::cleanHtml()
     QFETCH(QString, xhtml);
     QFETCH(QString, expected);
     QCOMPARE(::cleanHtml(xhtml), expected);
+}
+
+void TestTextCleanup::scriptureLinks_data()
+{
+    QTest::addColumn<QString>("xhtml");
+    QTest::addColumn<QString>("expected");
+
+    const QString study =
+        QStringLiteral("<a class=\"\" href=\"passagestudy.jsp?action=showRef&type=scripRef&value=%1&module=\">%2</a>");
+    QTest::newRow("a reference links to its address")
+        << QStringLiteral("See ") + study.arg(QStringLiteral("Acts.2.25-Acts.2.31"), QStringLiteral("Ac 2:25-31")) +
+               QStringLiteral(".")
+        << QStringLiteral("<p>See <a href=\"address of Acts.2.25-Acts.2.31\">Ac 2:25-31</a>.</p>");
+    QTest::newRow("escaped ampersands and an encoded value")
+        << QStringLiteral(
+               "<a href=\"passagestudy.jsp?action=showRef&amp;type=scripRef&amp;value=Ps.23%201&amp;module=\">x</a>")
+        << QStringLiteral("<p><a href=\"address of Ps.23 1\">x</a></p>");
+    QTest::newRow("a reference without an address keeps its text")
+        << study.arg(QStringLiteral("Tob.1.1"), QStringLiteral("Tob 1:1")) << QStringLiteral("<p>Tob 1:1</p>");
+    QTest::newRow("other links keep their text")
+        << QStringLiteral(
+               "<a name=\"x\"/>more <a href=\"passagestudy.jsp?action=showStrongs&type=Greek&value=25\">love</a>")
+        << QStringLiteral("<p>more love</p>");
+}
+
+void TestTextCleanup::scriptureLinks()
+{
+    QFETCH(QString, xhtml);
+    QFETCH(QString, expected);
+    QCOMPARE(::cleanHtml(xhtml,
+                         [](const QString& reference) {
+                             return reference.startsWith(QLatin1String("Tob"))
+                                        ? QString()
+                                        : QStringLiteral("address of ") + reference;
+                         }),
+             expected);
 }
 
 VELLAMOR_TEST_MAIN(TestTextCleanup)

@@ -24,10 +24,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QScrollBar>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTextDocumentFragment>
 #include <QTimer>
@@ -197,7 +197,7 @@ void TFormBook::createCommands()
          &TFormBook::ForwardClick},
         {"TextLarger", "&Larger Text", Qt::CTRL | Qt::Key_Plus, nullptr, nullptr, nullptr, nullptr,
          &TFormBook::TextLargerClick},
-        {"TextSmaller", "&Smaller Text", Qt::CTRL | Qt::Key_Minus, nullptr, nullptr, nullptr, nullptr,
+        {"TextSmaller", "S&maller Text", Qt::CTRL | Qt::Key_Minus, nullptr, nullptr, nullptr, nullptr,
          &TFormBook::TextSmallerClick},
         {"TextNormal", "N&ormal Text Size", Qt::CTRL | Qt::Key_0, nullptr, nullptr, nullptr, nullptr,
          &TFormBook::TextNormalClick},
@@ -257,6 +257,23 @@ void TFormBook::createPopupMenu()
     connect(RxRichEdit1, &QWidget::customContextMenuRequested, this,
             [=](const QPoint& at) { popUp(RxRichEdit1->viewport(), at); });
     createMarkCommands();
+    createStepCommand();
+}
+
+// The main window keeps readers in step; the reader only asks and shows.
+void TFormBook::createStepCommand()
+{
+    PopupMenu1->addSeparator();
+    KeepInStep = PopupMenu1->addAction(tr("Keep in &Step"));
+    KeepInStep->setObjectName(QStringLiteral("KeepInStep"));
+    KeepInStep->setCheckable(true);
+    connect(KeepInStep, &QAction::triggered, this, &TFormBook::keepInStepToggled);
+}
+
+void TFormBook::setKeptInStep(bool kept)
+{
+    KeepInStep->setChecked(kept);
+    m_stepMark->setVisible(kept);
 }
 
 // Highlights in five colours and none, for the verses the selection touches; a
@@ -296,6 +313,11 @@ void TFormBook::createStatusBar()
         m_statusPanels[i]->setFixedWidth(StatusPanelWidths[i]);
         StatusBar1->addWidget(m_statusPanels[i]);
     }
+    m_stepMark = new QLabel(tr("In step"), StatusBar1);
+    m_stepMark->setObjectName(QStringLiteral("StepMark"));
+    m_stepMark->setToolTip(tr("This window follows the verse of the windows kept in step with it"));
+    StatusBar1->addPermanentWidget(m_stepMark);
+    m_stepMark->hide();
     layout()->addWidget(StatusBar1);
 }
 
@@ -332,15 +354,51 @@ void TFormBook::FormCreate(const VerseRef& passage)
 
 void TFormBook::showPassage(const VerseRef& passage)
 {
-    const QScopedValueRollback<bool> walking(m_walkingHistory, true);
-    const int version = ComboBoxVersion->findText(passage.version, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (version >= 0 && version != ComboBoxVersion->currentIndex()) {
-        ComboBoxVersion->setCurrentIndex(version);
-        BibleLoad();
+    moveWhole([&] {
+        const QScopedValueRollback<bool> walking(m_walkingHistory, true);
+        const int version = ComboBoxVersion->findText(passage.version, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (version >= 0 && version != ComboBoxVersion->currentIndex()) {
+            ComboBoxVersion->setCurrentIndex(version);
+            BibleLoad();
+        }
+        m_navigation.setBook(passage.book);
+        moveAndLoad([&] { return m_navigation.setChapter(passage.chapter), true; });
+        showVerse(passage.verse);
+    });
+}
+
+// A move of many steps (a new chapter at its first verse, then the verse asked
+// for) is told once, at its end.
+void TFormBook::moveWhole(const std::function<void()>& steps)
+{
+    {
+        const QScopedValueRollback<int> quiet(m_quietMoves, m_quietMoves + 1);
+        steps();
     }
-    m_navigation.setBook(passage.book);
-    moveAndLoad([&] { return m_navigation.setChapter(passage.chapter), true; });
-    showVerse(passage.verse);
+    announcePosition();
+}
+
+void TFormBook::follow(const VerseRef& passage)
+{
+    {
+        const QScopedValueRollback<int> quiet(m_quietMoves, m_quietMoves + 1);
+        if (passage.book == m_navigation.book() && passage.chapter == m_navigation.chapter())
+            showVerse(passage.verse);
+        else
+            showPassage({ComboBoxVersion->currentText(), passage.book, passage.chapter, passage.verse});
+    }
+    // Where the caret tracker finds this window next is no move of its own.
+    m_announced = this->passage();
+}
+
+void TFormBook::announcePosition()
+{
+    const VerseRef now = passage();
+    if (m_quietMoves > 0 ||
+        (now.book == m_announced.book && now.chapter == m_announced.chapter && now.verse == m_announced.verse))
+        return;
+    m_announced = now;
+    Q_EMIT positionChanged(now);
 }
 
 void TFormBook::remember()
@@ -405,10 +463,12 @@ DisplayStyle TFormBook::shownStyle() const
 
 void TFormBook::applyTextScale()
 {
-    applyBaseStyle();
-    const int verse = m_navigation.verse();
-    loadChapter();
-    showVerse(verse);
+    moveWhole([this] {
+        applyBaseStyle();
+        const int verse = m_navigation.verse();
+        loadChapter();
+        showVerse(verse);
+    });
 }
 
 // A tenth of the style's sizes a step.
@@ -578,6 +638,7 @@ void TFormBook::updateCaption()
     setWindowTitle(QStringLiteral("Passage: ") + ComboBoxBook->currentText() + QLatin1Char(' ') +
                    ComboBoxChapter->currentText() + QLatin1Char(':') + ComboBoxVerse->currentText() + QLatin1Char(' ') +
                    ComboBoxVersion->currentText());
+    announcePosition();
 }
 
 void TFormBook::ComboBoxBookChange()
@@ -803,10 +864,12 @@ void TFormBook::print()
 void TFormBook::ComboBoxVersionChange()
 {
     BusyCursor busy;
-    BibleLoad();
-    const int verse = m_navigation.verse();
-    loadChapter();
-    showVerse(verse);
+    moveWhole([this] {
+        BibleLoad();
+        const int verse = m_navigation.verse();
+        loadChapter();
+        showVerse(verse);
+    });
 }
 
 // Unlike the main window's documents, these are handed over untested: the viewer

@@ -586,6 +586,9 @@ void TFormMain::CompareVersions1Click()
         columns << qobject_cast<QMdiSubWindow*>(column->parentWidget());
     }
     tileWindows(*m_mdiArea, columns, Qt::Horizontal);
+    // The new width wraps the lines anew: the verse comes back to the top.
+    for (QObject* column : m_links->membersOf(group))
+        qobject_cast<TFormBook*>(column)->follow(passage);
     m_mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(reader->parentWidget()));
 }
 

@@ -25,14 +25,17 @@ void scrollToVerse(TFormBook& reader, int verse)
     tick(child<QTimer>(&reader, "Timer1"));
 }
 
-// Verse by verse down the first hundred verses of the chapter and up again.
+// Down by a verse from one of the first hundred verses of the chapter, placed
+// there first: the caret follows the text when the scrolling leaves it behind.
 QList<double> scrollsByAVerse(TFormBook& reader, int runs)
 {
-    int run = 0;
-    return timeRuns(runs, [&] {
-        const int step = run++ % 200;
-        scrollToVerse(reader, step < 100 ? 2 + step : 101 - (step - 100));
-    });
+    int verse = 1;
+    return timeRuns(
+        runs, [&] { scrollToVerse(reader, verse + 1); },
+        [&] {
+            verse = 1 + (verse + 7) % 100;
+            scrollToVerse(reader, verse);
+        });
 }
 
 // As the main window links them.

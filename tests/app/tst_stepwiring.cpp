@@ -85,6 +85,10 @@ private Q_SLOTS:
             QCOMPARE(reader->parentWidget()->width(), area.width() / 2);
         }
         QCOMPARE(child<QMdiArea>(main.get(), "MDIArea")->activeSubWindow()->widget(), original);
+        for (const TFormBook* reader : columns) { // narrower, wrapped anew: the verse still at the top
+            const auto* view = child<RichTextView>(reader, "RxRichEdit1");
+            QCOMPARE(view->firstVisibleLine(), view->lineOfOffset(verseLineEnd(reader, 15)));
+        }
 
         pick(child<QComboBox>(original, "ComboBoxVerse"), 19);
         QCOMPARE(columns.at(0)->windowTitle(), QStringLiteral("Passage: John 3:20 ABC"));

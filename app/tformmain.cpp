@@ -10,6 +10,7 @@
 #include "matchranges.h"
 #include "passagebar.h"
 #include "prompt.h"
+#include "readerlinks.h"
 #include "speedbutton.h"
 #include "tformabout.h"
 #include "tformbook.h"
@@ -60,6 +61,7 @@ TFormMain::TFormMain(const ProgramDirectory& directory, Prompt& prompt, QWidget*
                                                                        : SavedWindowList::WhenMissing::Make)
     , m_handOff(m_writable)
     , TableChapters(directory)
+    , m_linkStore(QDir(m_writable.path()).filePath(QStringLiteral("links.db")))
 {
     setObjectName(QStringLiteral("TFormMain"));
     setWindowTitle(QStringLiteral("Vellamor"));
@@ -71,6 +73,7 @@ TFormMain::TFormMain(const ProgramDirectory& directory, Prompt& prompt, QWidget*
     // Closing the active child brings back the one active before it.
     m_mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &TFormMain::updateActions);
+    m_links = new ReaderLinks(this);
     m_bookmarks = new BookmarkKeeper(QDir(m_writable.path()).filePath(QStringLiteral("bookmarks.db")), prompt, this);
     createMenus();
     createWindowKeys();
@@ -199,6 +202,8 @@ void TFormMain::createMenus()
     addCommand(tileMenu, QStringLiteral("Vertical1"), tr("&Vertical"), &TFormMain::Vertical1Click);
     addCommand(tileMenu, QStringLiteral("Horizonal1"), tr("&Horizonal"), &TFormMain::Horizonal1Click);
     addCommand(Window1, QStringLiteral("Cascade1"), tr("&Cascade"), &TFormMain::Cascade1Click);
+    addCommand(Window1, QStringLiteral("CompareVersions1"), tr("Compare &Versions"), &TFormMain::CompareVersions1Click,
+               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     connect(Window1, &QMenu::aboutToShow, this, &TFormMain::fillWindowMenu);
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
@@ -560,10 +565,120 @@ void TFormMain::Horizonal1Click()
     tileChildWindows(*m_mdiArea, Qt::Vertical);
 }
 
-// "Tile" and "Cascade" come first in the Window menu.
+// "Tile", "Cascade" and "Compare Versions" come first in the Window menu.
 void TFormMain::fillWindowMenu()
 {
-    fillWindowList(*Window1, 2, *m_mdiArea);
+    fillWindowList(*Window1, 3, *m_mdiArea);
+}
+
+// One column per version, in the order of the version lists, the active reader
+// among them in its own version's column and still active.
+void TFormMain::CompareVersions1Click()
+{
+    TFormBook* reader = activeReader();
+    if (!reader)
+        return;
+    const VerseRef passage = reader->passage();
+    const int group = m_links->newGroup();
+    QList<QMdiSubWindow*> columns;
+    for (const QString& version : installedVersions(m_context.directory())) {
+        TFormBook* column =
+            version == passage.version ? reader : OpenReaderAt({version, passage.book, passage.chapter, passage.verse});
+        linkReader(column, group);
+        columns << qobject_cast<QMdiSubWindow*>(column->parentWidget());
+    }
+    tileWindows(*m_mdiArea, columns, Qt::Horizontal);
+    // The new width wraps the lines anew: the verse comes back to the top.
+    for (QObject* column : m_links->membersOf(group))
+        qobject_cast<TFormBook*>(column)->follow(passage);
+    m_mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(reader->parentWidget()));
+}
+
+void TFormMain::connectSteps(TFormBook* reader)
+{
+    connect(reader, &TFormBook::positionChanged, m_links,
+            [this, reader](const VerseRef& passage) { m_links->moved(reader, passage); });
+    connect(reader, &TFormBook::keepInStepToggled, this,
+            [this, reader](bool keep) { m_context.runGuarded(this, [&] { keepInStep(reader, keep); }); });
+}
+
+void TFormMain::linkReader(TFormBook* reader, int group)
+{
+    m_links->link(reader, group, [this, reader](const VerseRef& passage) {
+        m_context.runGuarded(this, [&] { reader->follow(passage); });
+    });
+    reader->setKeptInStep(true);
+}
+
+// A reader that joins goes to where its group is; the first to ask waits alone
+// in a new group for others to join it.
+void TFormMain::keepInStep(TFormBook* reader, bool keep)
+{
+    if (!keep) {
+        m_links->unlink(reader);
+        reader->setKeptInStep(false);
+        return;
+    }
+    const int group = groupToJoin(reader);
+    const QList<QObject*> members = m_links->membersOf(group);
+    linkReader(reader, group);
+    if (const auto* leader = members.isEmpty() ? nullptr : qobject_cast<const TFormBook*>(members.constFirst()))
+        reader->follow(leader->passage());
+}
+
+// The group of the reader activated last before this one that is in any.
+int TFormMain::groupToJoin(const TFormBook* reader) const
+{
+    const QList<QMdiSubWindow*> windows = m_mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        const TFormBook* other = windowOf<TFormBook>(*it);
+        if (other && other != reader && m_links->groupOf(other) != 0)
+            return m_links->groupOf(other);
+    }
+    return m_links->newGroup();
+}
+
+// Links are a convenience beside the saved windows: a file that cannot be read
+// leaves the readers unlinked.
+void TFormMain::restoreLinks(const QList<TFormBook*>& readers)
+{
+    QList<VerseRef> passages;
+    for (const TFormBook* reader : readers)
+        passages << reader->passage();
+    QList<SavedLink> links;
+    try {
+        links = m_linkStore.read();
+    } catch (const DataError& error) {
+        qWarning("Readers kept in step, not read from %s: %s", qUtf8Printable(m_linkStore.path()),
+                 qUtf8Printable(error.message()));
+        return;
+    }
+    const QHash<int, int> groups = groupsOfRestored(links, passages);
+    QHash<int, int> newGroups;
+    for (int order = 0; order < readers.size(); ++order) {
+        if (!groups.contains(order))
+            continue;
+        int& group = newGroups[groups.value(order)];
+        if (group == 0)
+            group = m_links->newGroup();
+        linkReader(readers.at(order), group);
+    }
+}
+
+void TFormMain::saveLinks(const QList<QMdiSubWindow*>& windows)
+{
+    QList<SavedLink> links;
+    for (int order = 0; order < windows.size(); ++order) {
+        const TFormBook* reader = windowOf<TFormBook>(windows.at(order));
+        if (const int group = m_links->groupOf(reader))
+            links.append({order, reader->passage(), group});
+    }
+    try {
+        m_linkStore.write(links);
+    } catch (const DataError& error) {
+        m_context.prompt().error(this, tr("The windows kept in step could not be saved in %1: %2")
+                                           .arg(QDir::toNativeSeparators(m_linkStore.path()), error.message()));
+    }
 }
 
 void TFormMain::AddBookmark1Click()
@@ -672,6 +787,7 @@ TFormBook* TFormMain::OpenReaderAt(const VerseRef& passage)
     connect(reader, &TFormBook::lookUpRequested, this,
             [this, reader](const QString& text) { m_context.runGuarded(this, [&] { lookUpFor(reader, text); }); });
     connectMarks(reader);
+    connectSteps(reader);
     reader->FormCreate(passage);
     // The next window opened without a passage starts at the first verse of this version.
     PendingRef = {passage.version, 1, 1, 1};
@@ -699,11 +815,13 @@ void TFormMain::restoreSavedWindows()
         OpenReaderAt({defaultVersion(), 1, 1, 1});
         return;
     }
+    QList<TFormBook*> restored;
     try {
-        m_savedWindows.read([this](const VerseRef& passage) { OpenReaderAt(passage); });
+        m_savedWindows.read([this, &restored](const VerseRef& passage) { restored << OpenReaderAt(passage); });
     } catch (const DataError& error) {
         throw DataError(unreadableSavedWindows(error));
     }
+    restoreLinks(restored);
 }
 
 void TFormMain::SaveandCloseBooks()
@@ -730,6 +848,7 @@ void TFormMain::SaveandCloseBooks()
         throw DataError(tr("The open windows could not be saved in %1: %2")
                             .arg(QDir::toNativeSeparators(m_savedWindows.path()), error.message()));
     }
+    saveLinks(windows);
     for (QMdiSubWindow* window : std::as_const(windows))
         window->close();
 }

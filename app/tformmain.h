@@ -2,6 +2,7 @@
 
 #include "childwindow.h"
 #include "handoffpoll.h"
+#include "linkstore.h"
 #include "savedwindowlist.h"
 #include "table.h"
 #include "verseref.h"
@@ -19,6 +20,7 @@ class QMdiSubWindow;
 class QMenu;
 class QTimer;
 class QToolBar;
+class ReaderLinks;
 class PassageBar;
 class TFormAbout;
 class TFormBook;
@@ -100,6 +102,15 @@ private:
     void rememberBookmarksWindow();
     void Vertical1Click();
     void Horizonal1Click();
+    // Readers kept in step: the active reader's passage in every installed
+    // version, side by side and linked; a reader's own "Keep in Step".
+    void CompareVersions1Click();
+    void connectSteps(TFormBook* reader);
+    void linkReader(TFormBook* reader, int group);
+    void keepInStep(TFormBook* reader, bool keep);
+    int groupToJoin(const TFormBook* reader) const;
+    void restoreLinks(const QList<TFormBook*>& readers);
+    void saveLinks(const QList<QMdiSubWindow*>& windows);
     // Shows a document of the program directory in the viewer, or says it is missing.
     void OpenDocument(const QString& name);
     void applyOptions(const DisplayStyle& style, const QString& viewer);
@@ -147,6 +158,9 @@ private:
     TFormAbout* FormAbout = nullptr;
     // The user's bookmarks, highlights and notes, kept in a file of their own.
     BookmarkKeeper* m_bookmarks = nullptr;
+    // Which readers keep in step, and where that is kept beside the saved window list.
+    ReaderLinks* m_links = nullptr;
+    LinkStore m_linkStore;
     bool m_settingsFailureReported = false;
     bool m_settingsRestored = false;
 };

@@ -59,6 +59,11 @@ void tileChildWindows(QMdiArea& area, Qt::Orientation direction)
         if (window->isVisible() && !window->isMinimized())
             windows << window;
     }
+    tileWindows(area, windows, direction);
+}
+
+void tileWindows(QMdiArea& area, const QList<QMdiSubWindow*>& windows, Qt::Orientation direction)
+{
     const QRect free = area.viewport()->rect();
     const int count = int(windows.size());
     for (int i = 0; i < count; ++i) {

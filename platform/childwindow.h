@@ -27,6 +27,8 @@ template <class Window> QMdiSubWindow* addChildWindow(QMdiArea& area, Window* wi
 // The visible child windows side by side (Qt::Horizontal) or one above the other
 // (Qt::Vertical), in stacking order, filling the area.
 void tileChildWindows(QMdiArea& area, Qt::Orientation direction);
+// The given windows so, in the order given; the others stay where they are.
+void tileWindows(QMdiArea& area, const QList<QMdiSubWindow*>& windows, Qt::Orientation direction);
 
 // Rebuilds the list of child windows at the end of a Window menu, after its first
 // fixed entries: "&1 caption" and so on, the active one checked; picking one

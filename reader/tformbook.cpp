@@ -199,7 +199,7 @@ void TFormBook::createCommands()
          &TFormBook::ForwardClick},
         {"TextLarger", QT_TR_NOOP("&Larger Text"), Qt::CTRL | Qt::Key_Plus, nullptr, nullptr, nullptr, nullptr,
          &TFormBook::TextLargerClick},
-        {"TextSmaller", QT_TR_NOOP("&Smaller Text"), Qt::CTRL | Qt::Key_Minus, nullptr, nullptr, nullptr, nullptr,
+        {"TextSmaller", QT_TR_NOOP("S&maller Text"), Qt::CTRL | Qt::Key_Minus, nullptr, nullptr, nullptr, nullptr,
          &TFormBook::TextSmallerClick},
         {"TextNormal", QT_TR_NOOP("N&ormal Text Size"), Qt::CTRL | Qt::Key_0, nullptr, nullptr, nullptr, nullptr,
          &TFormBook::TextNormalClick},
@@ -262,6 +262,23 @@ void TFormBook::createPopupMenu()
             [=](const QPoint& at) { popUp(RxRichEdit1->viewport(), at); });
     createMarkCommands();
     createSearchWordsCommand();
+    createStepCommand();
+}
+
+// The main window keeps readers in step; the reader only asks and shows.
+void TFormBook::createStepCommand()
+{
+    PopupMenu1->addSeparator();
+    KeepInStep = PopupMenu1->addAction(tr("Keep in &Step"));
+    KeepInStep->setObjectName(QStringLiteral("KeepInStep"));
+    KeepInStep->setCheckable(true);
+    connect(KeepInStep, &QAction::triggered, this, &TFormBook::keepInStepToggled);
+}
+
+void TFormBook::setKeptInStep(bool kept)
+{
+    KeepInStep->setChecked(kept);
+    m_stepMark->setVisible(kept);
 }
 
 // Highlights in five colours and none, for the verses the selection touches; a
@@ -333,6 +350,11 @@ void TFormBook::createStatusBar()
         m_statusPanels[i]->setFixedWidth(StatusPanelWidths[i]);
         StatusBar1->addWidget(m_statusPanels[i]);
     }
+    m_stepMark = new QLabel(tr("In step"), StatusBar1);
+    m_stepMark->setObjectName(QStringLiteral("StepMark"));
+    m_stepMark->setToolTip(tr("This window follows the verse of the windows kept in step with it"));
+    StatusBar1->addPermanentWidget(m_stepMark);
+    m_stepMark->hide();
     layout()->addWidget(StatusBar1);
 }
 
@@ -369,15 +391,51 @@ void TFormBook::FormCreate(const VerseRef& passage)
 
 void TFormBook::showPassage(const VerseRef& passage)
 {
-    const QScopedValueRollback<bool> walking(m_walkingHistory, true);
-    const int version = ComboBoxVersion->findText(passage.version, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (version >= 0 && version != ComboBoxVersion->currentIndex()) {
-        ComboBoxVersion->setCurrentIndex(version);
-        BibleLoad();
+    moveWhole([&] {
+        const QScopedValueRollback<bool> walking(m_walkingHistory, true);
+        const int version = ComboBoxVersion->findText(passage.version, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (version >= 0 && version != ComboBoxVersion->currentIndex()) {
+            ComboBoxVersion->setCurrentIndex(version);
+            BibleLoad();
+        }
+        m_navigation.setBook(passage.book);
+        moveAndLoad([&] { return m_navigation.setChapter(passage.chapter), true; });
+        showVerse(passage.verse);
+    });
+}
+
+// A move of many steps (a new chapter at its first verse, then the verse asked
+// for) is told once, at its end.
+void TFormBook::moveWhole(const std::function<void()>& steps)
+{
+    {
+        const QScopedValueRollback<int> quiet(m_quietMoves, m_quietMoves + 1);
+        steps();
     }
-    m_navigation.setBook(passage.book);
-    moveAndLoad([&] { return m_navigation.setChapter(passage.chapter), true; });
-    showVerse(passage.verse);
+    announcePosition();
+}
+
+void TFormBook::follow(const VerseRef& passage)
+{
+    {
+        const QScopedValueRollback<int> quiet(m_quietMoves, m_quietMoves + 1);
+        if (passage.book == m_navigation.book() && passage.chapter == m_navigation.chapter())
+            showVerse(passage.verse);
+        else
+            showPassage({ComboBoxVersion->currentText(), passage.book, passage.chapter, passage.verse});
+    }
+    // Where the caret tracker finds this window next is no move of its own.
+    m_announced = this->passage();
+}
+
+void TFormBook::announcePosition()
+{
+    const VerseRef now = passage();
+    if (m_quietMoves > 0 ||
+        (now.book == m_announced.book && now.chapter == m_announced.chapter && now.verse == m_announced.verse))
+        return;
+    m_announced = now;
+    Q_EMIT positionChanged(now);
 }
 
 void TFormBook::remember()
@@ -442,10 +500,12 @@ DisplayStyle TFormBook::shownStyle() const
 
 void TFormBook::applyTextScale()
 {
-    applyBaseStyle();
-    const int verse = m_navigation.verse();
-    loadChapter();
-    showVerse(verse);
+    moveWhole([this] {
+        applyBaseStyle();
+        const int verse = m_navigation.verse();
+        loadChapter();
+        showVerse(verse);
+    });
 }
 
 // A tenth of the style's sizes a step.
@@ -616,6 +676,7 @@ void TFormBook::updateCaption()
     setWindowTitle(tr("Passage: %1 %2:%3 %4")
                        .arg(ComboBoxBook->currentText(), ComboBoxChapter->currentText(), ComboBoxVerse->currentText(),
                             ComboBoxVersion->currentText()));
+    announcePosition();
 }
 
 void TFormBook::ComboBoxBookChange()
@@ -841,10 +902,12 @@ void TFormBook::print()
 void TFormBook::ComboBoxVersionChange()
 {
     BusyCursor busy;
-    BibleLoad();
-    const int verse = m_navigation.verse();
-    loadChapter();
-    showVerse(verse);
+    moveWhole([this] {
+        BibleLoad();
+        const int verse = m_navigation.verse();
+        loadChapter();
+        showVerse(verse);
+    });
 }
 
 // Unlike the main window's documents, these are handed over untested: the viewer

@@ -74,6 +74,14 @@ public:
     // idle readers cost no more than one.
     void trackCaret(bool active);
 
+    // Takes the book, chapter and verse of the passage in this window's own
+    // version, as a window kept in step with another does: a verse move within
+    // the chapter on screen, a chapter load otherwise. Neither is remembered in
+    // the history nor told on as positionChanged.
+    void follow(const VerseRef& passage);
+    // Checks "Keep in Step" and shows the window's mark of it.
+    void setKeptInStep(bool kept);
+
     // The user's highlights and notes the window shows by the verses.
     void setVerseMarks(const VerseMarks* marks);
     // Marks where the finder shows words in each verse of the chapter on screen,
@@ -95,6 +103,11 @@ Q_SIGNALS:
     void bookmarkRequested(const VerseSpan& passage);
     void highlightRequested(const VerseSpan& passage, const QString& colour);
     void noteEditRequested(const VerseRef& verse);
+    // The book, chapter or verse on screen changed, once a move is whole: by the
+    // lists, paging, scrolling, the history or goTo(); not by following.
+    void positionChanged(const VerseRef& passage);
+    // The user checked or unchecked "Keep in Step".
+    void keepInStepToggled(bool keep);
 
 protected:
     bool event(QEvent* event) override;
@@ -167,6 +180,10 @@ private:
     void createMarkCommands();
     void createSearchWordsCommand();
     void showMarks();
+    void createStepCommand();
+    // Runs the steps of a move, told as one positionChanged at its end.
+    void moveWhole(const std::function<void()>& steps);
+    void announcePosition();
 
     WindowContext& m_context;
     Table Tablebible;
@@ -195,4 +212,11 @@ private:
     bool m_walkingHistory = false;
     VerseMarksView* m_marks = nullptr;
     SearchWordsView* m_searchWords = nullptr;
+
+    QAction* KeepInStep = nullptr;
+    QLabel* m_stepMark = nullptr;
+    // The place last told as positionChanged; moves are told only when whole
+    // (no nested move runs) and never while following.
+    VerseRef m_announced;
+    int m_quietMoves = 0;
 };

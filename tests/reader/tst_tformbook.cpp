@@ -222,6 +222,8 @@ void TestTFormBook::listsShowTenRowsAndPanelsTheirWholeText()
         list->hidePopup();
     }
     QCOMPARE(statusText(reader, 2), QStringLiteral("Verse Count: 176"));
+    reader->setKeptInStep(true);       // its mark too
+    QCoreApplication::processEvents(); // the status bar lays the mark out
     for (const QLabel* panel : child<QStatusBar>(reader, "StatusBar1")->findChildren<QLabel*>())
         QVERIFY2(panel->width() >= panel->sizeHint().width(), qPrintable(panel->text()));
 }

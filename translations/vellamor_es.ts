@@ -647,10 +647,6 @@ Opciones:
         <translation>Texto más &amp;grande</translation>
     </message>
     <message>
-        <source>&amp;Smaller Text</source>
-        <translation>Texto más peq&amp;ueño</translation>
-    </message>
-    <message>
         <source>N&amp;ormal Text Size</source>
         <translation>Tamaño de texto &amp;normal</translation>
     </message>
@@ -777,6 +773,26 @@ Chapter</source>
     <message>
         <source>Passage: %1 %2:%3 %4</source>
         <translation>Pasaje: %1 %2:%3 %4</translation>
+    </message>
+    <message>
+        <source>S&amp;maller Text</source>
+        <translation>Texto más peq&amp;ueño</translation>
+    </message>
+    <message>
+        <source>Keep in &amp;Step</source>
+        <translation>Mantener &amp;en sincronía</translation>
+    </message>
+    <message>
+        <source>Clear Search &amp;Marks</source>
+        <translation>&amp;Borrar marcas de búsqueda</translation>
+    </message>
+    <message>
+        <source>In step</source>
+        <translation>En sincronía</translation>
+    </message>
+    <message>
+        <source>This window follows the verse of the windows kept in step with it</source>
+        <translation>Esta ventana sigue el versículo de las ventanas sincronizadas con ella</translation>
     </message>
 </context>
 <context>
@@ -999,6 +1015,14 @@ Chapter</source>
     <message>
         <source>The open windows could not be saved in %1: %2</source>
         <translation>No se pudieron guardar las ventanas abiertas en %1: %2</translation>
+    </message>
+    <message>
+        <source>Compare &amp;Versions</source>
+        <translation>Comparar &amp;versiones</translation>
+    </message>
+    <message>
+        <source>The windows kept in step could not be saved in %1: %2</source>
+        <translation>No se pudieron guardar las ventanas sincronizadas en %1: %2</translation>
     </message>
 </context>
 <context>

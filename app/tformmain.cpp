@@ -27,7 +27,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileSystemWatcher>
 #include <QKeyEvent>
@@ -900,7 +899,7 @@ void TFormMain::FormClose()
     }
 }
 
-// The passages of the file open in short batches, the event loop running between them:
+// The passages of the file open one by one, the event loop running between them:
 // a long file neither freezes the program nor keeps it from closing. Each book
 // name is looked up once per file, however often the file names it.
 void TFormMain::TimerParameterFileTimer()
@@ -918,15 +917,11 @@ void TFormMain::TimerParameterFileTimer()
         parser.parseLine(line);
 }
 
-// A batch of readers opens at a time, for a few tens of milliseconds: the
-// window area lays out and paints once a batch, not once a reader.
 void TFormMain::openNextHandedOver()
 {
-    constexpr qint64 BatchMilliseconds = 40;
-    QElapsedTimer batch;
-    batch.start();
-    while (!m_handedOver.isEmpty() && !batch.hasExpired(BatchMilliseconds))
-        OpenReaderAt(m_handedOver.dequeue());
+    if (m_handedOver.isEmpty())
+        return;
+    OpenReaderAt(m_handedOver.dequeue());
     if (!m_handedOver.isEmpty())
         QTimer::singleShot(0, this, m_context.guarded(this, &TFormMain::openNextHandedOver));
     else // the user asked from outside: the program comes to the front, its new reader active

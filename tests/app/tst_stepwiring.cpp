@@ -1,4 +1,5 @@
 #include "biblefixture.h"
+#include "handdrivenmain.h"
 #include "testmain.h"
 #include "tformbook.h"
 #include "tformmain.h"
@@ -19,17 +20,7 @@ class tst_StepWiring : public QObject {
 
     std::unique_ptr<BibleFixture> m_dir;
 
-    std::unique_ptr<TFormMain> startMain()
-    {
-        auto main = std::make_unique<TFormMain>(m_dir->programDirectory(), scriptedPrompt());
-        child<QTimer>(main.get(), "TimerStartup")->stop();
-        child<QTimer>(main.get(), "TimerParameterFile")->stop();
-        main->show();
-        main->activateWindow();
-        if (!QTest::qWaitForWindowActive(main.get()))
-            qWarning("main window not active");
-        return main;
-    }
+    std::unique_ptr<TFormMain> startMain() { return startHandDrivenMain(m_dir->programDirectory(), scriptedPrompt()); }
     // Left to right, then top to bottom.
     static QList<TFormBook*> readers(const TFormMain& main)
     {

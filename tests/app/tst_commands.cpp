@@ -1,6 +1,6 @@
 #include "biblefixture.h"
-#include "handdrivenmain.h"
 #include "fakeviewer.h"
+#include "handdrivenmain.h"
 #include "richtextview.h"
 #include "searchresultsmodel.h"
 #include "speedbutton.h"

@@ -1,7 +1,7 @@
 #include "fakeviewer.h"
 
-#include <QTest>
 #include <QFile>
+#include <QTest>
 
 FakeViewer::FakeViewer()
 {

@@ -191,7 +191,7 @@ void TFormBook::createCommands()
         void (TFormBook::*handler)();
     } commands[] = {
         {"CopyCtrlC", QT_TR_NOOP("&Copy"), Qt::CTRL | Qt::Key_C, nullptr, nullptr, nullptr, nullptr, &TFormBook::copy},
-        {"CopyWithReference", QT_TR_NOOP("Copy with &Reference"), Qt::CTRL | Qt::SHIFT | Qt::Key_C, nullptr, nullptr,
+        {"CopyWithReference", QT_TR_NOOP("Cop&y with Reference"), Qt::CTRL | Qt::SHIFT | Qt::Key_C, nullptr, nullptr,
          nullptr, nullptr, &TFormBook::copyWithReference},
         {"HistoryBack", QT_TR_NOOP("&Back"), Qt::ALT | Qt::Key_Left, nullptr, nullptr, nullptr, nullptr,
          &TFormBook::BackClick},
@@ -224,7 +224,7 @@ void TFormBook::createCommands()
         {"JFBCommentary", QT_TR_NOOP("&JFB Commentary"), Qt::CTRL | Qt::Key_J, "RxSpeedButtonJFB",
          QT_TR_NOOP("&JFB Commentary"), QT_TR_NOOP("Jamieson-Fausset-Brown Commentary"),
          &ReaderPictures::thirdCommentary, &TFormBook::RxSpeedButtonJFBClick},
-        {"AddBookmark", QT_TR_NOOP("Add &Bookmark..."), Qt::CTRL | Qt::Key_B, nullptr, nullptr, nullptr, nullptr,
+        {"AddBookmark", QT_TR_NOOP("Add Boo&kmark..."), Qt::CTRL | Qt::Key_B, nullptr, nullptr, nullptr, nullptr,
          &TFormBook::AddBookmarkClick},
     };
     for (const auto& command : commands) {
@@ -313,7 +313,7 @@ void TFormBook::createMarkCommands()
 // Esc takes the search's marks away; the command is there only while they are.
 void TFormBook::createSearchWordsCommand()
 {
-    auto* clear = new QAction(tr("Clear Search &Marks"), this);
+    auto* clear = new QAction(tr("Clear Search M&arks"), this);
     clear->setObjectName(QStringLiteral("ClearSearchMarks"));
     clear->setShortcut(Qt::Key_Escape);
     clear->setShortcutContext(Qt::WidgetWithChildrenShortcut);

@@ -631,7 +631,7 @@ Opciones:
         <translation>&amp;Copiar</translation>
     </message>
     <message>
-        <source>Copy with &amp;Reference</source>
+        <source>Cop&amp;y with Reference</source>
         <translation>Copiar con re&amp;ferencia</translation>
     </message>
     <message>
@@ -715,7 +715,7 @@ Chapter</source>
         <translation>Comentario de Jamieson-Fausset-Brown</translation>
     </message>
     <message>
-        <source>Add &amp;Bookmark...</source>
+        <source>Add Boo&amp;kmark...</source>
         <translation>Añadir &amp;marcador...</translation>
     </message>
     <message>
@@ -783,7 +783,7 @@ Chapter</source>
         <translation>Mantener &amp;en sincronía</translation>
     </message>
     <message>
-        <source>Clear Search &amp;Marks</source>
+        <source>Clear Search M&amp;arks</source>
         <translation>&amp;Borrar marcas de búsqueda</translation>
     </message>
     <message>

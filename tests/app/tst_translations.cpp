@@ -32,7 +32,8 @@ private Q_SLOTS:
     void spanishCatalogueTranslatesMenusAndDialogs();
     void englishNeedsNoCatalogue_data();
     void englishNeedsNoCatalogue();
-    void spanishAccessKeysDifferWithinEachMenu();
+    void accessKeysDifferWithinEachMenu_data();
+    void accessKeysDifferWithinEachMenu();
 
 private:
     std::unique_ptr<TFormMain> startMain();
@@ -160,19 +161,31 @@ void TestTranslations::englishNeedsNoCatalogue()
     QCOMPARE(main->findChild<TFormBook*>()->windowTitle(), QStringLiteral("Passage: Genesis 1:1 ABC"));
 }
 
-// Alt and a letter reach one item of a menu only: each menu and submenu of the
-// main window and the reader's context menu. The menu bar's titles share their
-// keys with the buttons of the windows inside, which take them while they show.
-void TestTranslations::spanishAccessKeysDifferWithinEachMenu()
+void TestTranslations::accessKeysDifferWithinEachMenu_data()
 {
-    QVERIFY(installSpanish());
+    QTest::addColumn<bool>("spanish");
+    QTest::newRow("English") << false;
+    QTest::newRow("Spanish") << true;
+}
+
+// Alt and a letter reach one item of a menu only: each menu and submenu of the
+// main window and the reader's context menu. In Spanish the menu bar's titles
+// also differ from the buttons of the windows inside, which take them while they
+// show; the English titles and buttons keep their given keys, some shared.
+void TestTranslations::accessKeysDifferWithinEachMenu()
+{
+    QFETCH(bool, spanish);
+    QVERIFY(!spanish || installSpanish());
     const std::unique_ptr<TFormMain> main = startMain();
-    QStringList windowKeys = menuTitles(*main);
-    for (const QAbstractButton* button : main->findChildren<QAbstractButton*>()) {
-        if (button->window() == main.get()) // not the dialogs'
-            windowKeys << button->text();
+    QList<QPair<QString, QStringList>> groups;
+    if (spanish) {
+        QStringList windowKeys = menuTitles(*main);
+        for (const QAbstractButton* button : main->findChildren<QAbstractButton*>()) {
+            if (button->window() == main.get()) // not the dialogs'
+                windowKeys << button->text();
+        }
+        groups.append({QStringLiteral("the main window"), windowKeys});
     }
-    QList<QPair<QString, QStringList>> groups{{QStringLiteral("the main window"), windowKeys}};
     QVERIFY(main->findChild<QMenu*>(QStringLiteral("PopupMenu1"))); // the reader's, among the main window's children
     for (const QMenu* menu : main->findChildren<QMenu*>())
         groups.append({menu->title(), captions(menu->actions())});

@@ -34,10 +34,10 @@ public:
     int position(int boundary) const { return m_positions.at(size_t(boundary)); }
 
     // Whether the pattern matches between the two places.
-    bool contains(int from, int to, const QByteArray& pattern) const
+    bool contains(int from, int to, const LikePattern& pattern) const
     {
         const char* text = m_bytes.constData();
-        return containsLikePattern(text + m_byteOffsets.at(size_t(from)), text + m_byteOffsets.at(size_t(to)), pattern);
+        return pattern.isContainedIn(text + m_byteOffsets.at(size_t(from)), text + m_byteOffsets.at(size_t(to)));
     }
 
 private:
@@ -62,7 +62,7 @@ template <class Test> int firstWhere(int low, int high, Test holds)
 
 // Each match from the place on: the earliest end there is, then the latest start
 // that still matches before it; the next match is looked for after it.
-void addMatches(const Utf8Text& text, const QByteArray& pattern, QList<TextRange>& ranges)
+void addMatches(const Utf8Text& text, const LikePattern& pattern, QList<TextRange>& ranges)
 {
     const int last = text.boundaries() - 1;
     for (int from = 0; from < last && text.contains(from, last, pattern);) {
@@ -107,7 +107,7 @@ QList<TextRange> keywordRanges(const QString& text, const QStringList& keywords)
         if (!isUsedKeyword(keyword))
             continue;
         for (const QString& form : caseForms(keyword))
-            addMatches(verse, withSingleRuns(form.toUtf8()), ranges);
+            addMatches(verse, LikePattern(withSingleRuns(form.toUtf8())), ranges);
     }
     return joined(ranges);
 }

@@ -837,17 +837,22 @@ void TFormMain::SaveandCloseBooks()
     // Handed over but not opened yet: they open when the list is restored.
     for (const VerseRef& passage : std::as_const(m_handedOver))
         saved.append({passage, QRect()});
+    bool keptReaders = false;
     try {
         if (!m_savedWindows.isOpen())
             m_savedWindows.open();
-        m_savedWindows.write(savedReadersNotYetBack() + saved);
+        const QList<SavedReader> notYetBack = savedReadersNotYetBack();
+        keptReaders = !notYetBack.isEmpty();
+        m_savedWindows.write(notYetBack + saved);
         m_handedOver.clear();
         m_savedReadersPending = true;
     } catch (const DataError& error) {
         throw DataError(tr("The open windows could not be saved in %1: %2")
                             .arg(QDir::toNativeSeparators(m_savedWindows.path()), error.message()));
     }
-    saveLinks(windows);
+    // The kept readers stay first in the list, so their links still hold as stored.
+    if (!keptReaders)
+        saveLinks(windows);
     for (QMdiSubWindow* window : std::as_const(windows))
         window->close();
 }

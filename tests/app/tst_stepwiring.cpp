@@ -120,8 +120,15 @@ private Q_SLOTS:
         QCOMPARE(first->windowTitle(), QStringLiteral("Passage: Ruth 1:10 kjv"));
     }
 
+    void linkedReadersComeBackLinked_data()
+    {
+        QTest::addColumn<bool>("closedBeforeTheyCameBack");
+        QTest::newRow("at the next start") << false;
+        QTest::newRow("after a run closed before they came back") << true;
+    }
     void linkedReadersComeBackLinked()
     {
+        QFETCH(bool, closedBeforeTheyCameBack);
         {
             auto main = startMain();
             main->OpenReaderAt({QStringLiteral("kjv"), 43, 3, 16});
@@ -129,6 +136,8 @@ private Q_SLOTS:
             main->OpenReaderAt({QStringLiteral("kjv"), 8, 2, 3}); // not linked
             QVERIFY(main->close());
         }
+        if (closedBeforeTheyCameBack)
+            QVERIFY(startMain()->close());
         auto main = startMain();
         tick(child<QTimer>(main.get(), "TimerStartup"));
         const QList<TFormBook*> restored = readers(*main);

@@ -18,6 +18,10 @@
 #include <QSignalSpy>
 #include <QTreeWidget>
 
+// A builder run is a process of its own and takes seconds in an instrumented
+// build: the waits for its end are bounded only against a hang.
+constexpr int builderRunMs = 120000;
+
 class TestTFormVersions : public QObject {
     Q_OBJECT
 
@@ -120,8 +124,10 @@ void TestTFormVersions::listsVersionsAndTheOtherBibles()
     QCOMPARE(column(versions, 1), QStringList{QStringLiteral("King James Version")});
     QCOMPARE(column(versions, 2), QStringList{QStringLiteral("InstalledOne")});
     // The module of an installed version is not offered again.
-    QTRY_COMPARE(column(modules, 0),
-                 (QStringList{QStringLiteral("TestBible"), QStringLiteral("TestVulg"), QStringLiteral("Unreadable")}));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        column(modules, 0),
+        (QStringList{QStringLiteral("TestBible"), QStringLiteral("TestVulg"), QStringLiteral("Unreadable")}),
+        builderRunMs);
     QCOMPARE(modules->topLevelItem(0)->text(2), QStringLiteral("A Test"));
     QCOMPARE(modules->topLevelItem(1)->text(3), QStringLiteral("Vulg"));
 
@@ -138,11 +144,12 @@ void TestTFormVersions::addWithProgressThenRemove()
     auto* progress = child<QProgressBar>(&dialog, "ProgressBar");
     QSignalSpy changed(&dialog, &TFormVersions::versionsChanged);
     QSignalSpy moved(progress, &QProgressBar::valueChanged);
-    QTRY_VERIFY(!modules->findItems(QStringLiteral("TestBible"), Qt::MatchExactly).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!modules->findItems(QStringLiteral("TestBible"), Qt::MatchExactly).isEmpty(),
+                             builderRunMs);
 
     select(modules, QStringLiteral("TestBible"));
     child<QPushButton>(&dialog, "ButtonAdd")->click();
-    QTRY_COMPARE(changed.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 1, builderRunMs);
     QVERIFY2(moved.size() > 10, "the bar moves book by book");
     QCOMPARE(progress->maximum(), 66);
     QCOMPARE(column(versions, 0), (QStringList{QStringLiteral("kjv"), QStringLiteral("testbible")}));
@@ -185,10 +192,10 @@ void TestTFormVersions::placementIsTold()
     TFormVersions dialog(directory(), QStringLiteral(DATABUILDER), scriptedPrompt());
     auto* modules = child<QTreeWidget>(&dialog, "ModuleList");
     QSignalSpy changed(&dialog, &TFormVersions::versionsChanged);
-    QTRY_VERIFY(!modules->findItems(QStringLiteral("TestVulg"), Qt::MatchExactly).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!modules->findItems(QStringLiteral("TestVulg"), Qt::MatchExactly).isEmpty(), builderRunMs);
     select(modules, QStringLiteral("TestVulg"));
     child<QPushButton>(&dialog, "ButtonAdd")->click();
-    QTRY_COMPARE(changed.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 1, builderRunMs);
     const QStringList told = scriptedPrompt().messages(ScriptedPrompt::Kind::Information);
     QCOMPARE(told.size(), 1);
     QVERIFY2(told.first().contains(QLatin1String("1 verses had no place")), qPrintable(told.first()));
@@ -199,10 +206,11 @@ void TestTFormVersions::unreadableModuleIsNamed()
 {
     TFormVersions dialog(directory(), QStringLiteral(DATABUILDER), scriptedPrompt());
     auto* modules = child<QTreeWidget>(&dialog, "ModuleList");
-    QTRY_VERIFY(!modules->findItems(QStringLiteral("Unreadable"), Qt::MatchExactly).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!modules->findItems(QStringLiteral("Unreadable"), Qt::MatchExactly).isEmpty(),
+                             builderRunMs);
     select(modules, QStringLiteral("Unreadable"));
     child<QPushButton>(&dialog, "ButtonAdd")->click();
-    QTRY_COMPARE(scriptedPrompt().messages(ScriptedPrompt::Kind::Error).size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(scriptedPrompt().messages(ScriptedPrompt::Kind::Error).size(), 1, builderRunMs);
     const QString error = scriptedPrompt().messages(ScriptedPrompt::Kind::Error).first();
     QVERIFY2(error.startsWith(QLatin1String("Cannot add Unreadable: ")) &&
                  error.contains(QLatin1String("module Unreadable")),
@@ -225,7 +233,7 @@ void TestTFormVersions::cancelLeavesNothing()
     auto* modules = child<QTreeWidget>(&dialog, "ModuleList");
     auto* progress = child<QProgressBar>(&dialog, "ProgressBar");
     auto* cancel = child<QPushButton>(&dialog, "ButtonCancel");
-    QTRY_COMPARE(column(modules, 0), QStringList{QStringLiteral("Slow")});
+    QTRY_COMPARE_WITH_TIMEOUT(column(modules, 0), QStringList{QStringLiteral("Slow")}, builderRunMs);
     select(modules, QStringLiteral("Slow"));
     child<QPushButton>(&dialog, "ButtonAdd")->click();
     QTRY_COMPARE(progress->value(), 1);

@@ -23,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -49,9 +50,16 @@ int runChild(Application& app, const QString& mode)
     main.show();
     const int expected = qEnvironmentVariableIntValue("BENCH_WINDOWS");
     const auto* area = main.findChild<QMdiArea*>(QStringLiteral("MDIArea"));
+    // Every reader is activated as it opens: counting them so costs the same at
+    // the thousandth as at the first, where asking the area for its list would not.
+    QSet<const QMdiSubWindow*> opened;
+    QObject::connect(area, &QMdiArea::subWindowActivated, &app, [&](const QMdiSubWindow* window) {
+        if (window)
+            opened.insert(window);
+    });
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &app, [&] {
-        if (area->subWindowList().size() < std::max(1, expected) || !main.windowHandle()->isExposed())
+        if (opened.size() < std::max(1, expected) || !main.windowHandle()->isExposed())
             return;
         poll.stop();
         printNow("shown");
@@ -63,7 +71,7 @@ int runChild(Application& app, const QString& mode)
     int reported = 0;
     QTimer hundreds;
     QObject::connect(&hundreds, &QTimer::timeout, &app, [&] {
-        const int readers = int(area->subWindowList().size());
+        const int readers = int(opened.size());
         if (readers / 100 <= reported)
             return;
         reported = readers / 100;

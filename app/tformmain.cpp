@@ -27,6 +27,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileSystemWatcher>
 #include <QKeyEvent>
@@ -766,10 +767,10 @@ void TFormMain::TimerOpenBookTimer()
     reader->markSearchWords([keywords](const QString& verse) { return keywordRanges(verse, keywords); });
 }
 
-TFormBook* TFormMain::OpenReaderAt(const VerseRef& passage)
+TFormBook* TFormMain::OpenReaderAt(const VerseRef& passage, ChildActivation activation)
 {
     auto* reader = new TFormBook(m_context);
-    QMdiSubWindow* window = addChildWindow(*m_mdiArea, reader, ChildPlacement::Default);
+    QMdiSubWindow* window = addChildWindow(*m_mdiArea, reader, ChildPlacement::Default, activation);
     connect(window, &QMdiSubWindow::windowStateChanged, reader,
             [reader](Qt::WindowStates, Qt::WindowStates now) { reader->trackCaret(now.testFlag(Qt::WindowActive)); });
     reader->trackCaret(m_mdiArea->activeSubWindow() == window);
@@ -814,13 +815,24 @@ void TFormMain::restoreSavedWindows()
         OpenReaderAt({defaultVersion(), 1, 1, 1});
         return;
     }
+    // Each comes back on top of the one before; the last becomes the active one.
     QList<TFormBook*> restored;
     try {
-        m_savedWindows.read([this, &restored](const VerseRef& passage) { restored << OpenReaderAt(passage); });
+        m_savedWindows.read([this, &restored](const VerseRef& passage) {
+            restored << OpenReaderAt(passage, ChildActivation::Inactive);
+        });
     } catch (const DataError& error) {
+        activateReader(restored.value(restored.size() - 1));
         throw DataError(unreadableSavedWindows(error));
     }
+    activateReader(restored.value(restored.size() - 1));
     restoreLinks(restored);
+}
+
+void TFormMain::activateReader(TFormBook* reader)
+{
+    if (reader)
+        activateChildWindow(*m_mdiArea, qobject_cast<QMdiSubWindow*>(reader->parentWidget()));
 }
 
 void TFormMain::SaveandCloseBooks()
@@ -904,9 +916,9 @@ void TFormMain::FormClose()
     }
 }
 
-// The passages of the file open one by one, the event loop running between them:
-// a long file neither freezes the program nor keeps it from closing. Each book
-// name is looked up once per file, however often the file names it.
+// The passages of the file open a few at a time, the event loop running between
+// them: a long file neither freezes the program nor keeps it from closing. Each
+// book name is looked up once per file, however often the file names it.
 void TFormMain::TimerParameterFileTimer()
 {
     QHash<QString, int> books;
@@ -922,10 +934,17 @@ void TFormMain::TimerParameterFileTimer()
         parser.parseLine(line);
 }
 
+// As many readers as open within a short slice, then the event loop runs; the
+// last of each slice opens as the active one.
 void TFormMain::openNextHandedOver()
 {
     if (m_handedOver.isEmpty())
         return;
+    constexpr qint64 sliceMs = 25;
+    QElapsedTimer slice;
+    slice.start();
+    while (m_handedOver.size() > 1 && slice.elapsed() < sliceMs)
+        OpenReaderAt(m_handedOver.dequeue(), ChildActivation::Inactive);
     OpenReaderAt(m_handedOver.dequeue());
     if (!m_handedOver.isEmpty())
         QTimer::singleShot(0, this, m_context.guarded(this, &TFormMain::openNextHandedOver));

@@ -38,8 +38,9 @@ public:
     // What every window of the program shares, the kept settings among it.
     WindowContext& context() { return m_context; }
 
-    // The one way to open a reader window: at the passage, shown and focused.
-    TFormBook* OpenReaderAt(const VerseRef& passage);
+    // The one way to open a reader window: at the passage, shown and focused;
+    // or shown on top without the activation, one of many opened at once.
+    TFormBook* OpenReaderAt(const VerseRef& passage, ChildActivation activation = ChildActivation::Active);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -69,6 +70,8 @@ private:
 
     QMdiSubWindow* activeChild() const;
     TFormBook* activeReader() const;
+    // Makes the reader's window the active one, if there is a reader.
+    void activateReader(TFormBook* reader);
     bool isInOtherChild(const QObject* object) const;
     void lookUpFor(const TFormBook* reader, const QString& text);
 

@@ -23,7 +23,6 @@
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -40,6 +39,24 @@ void printNow(const char* what)
     QTextStream(stdout) << what << ' ' << monotonicNanoseconds() << Qt::endl;
 }
 
+// Counts the child windows of the area, each when it is first shown.
+class ChildWindowCounter : public QObject {
+public:
+    int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildPolished &&
+            qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(event)->child()))
+            ++m_count;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int m_count = 0;
+};
+
 // Child: the main window as the program runs it; prints when every saved reader shows.
 int runChild(Application& app, const QString& mode)
 {
@@ -50,16 +67,13 @@ int runChild(Application& app, const QString& mode)
     main.show();
     const int expected = qEnvironmentVariableIntValue("BENCH_WINDOWS");
     const auto* area = main.findChild<QMdiArea*>(QStringLiteral("MDIArea"));
-    // Every reader is activated as it opens: counting them so costs the same at
-    // the thousandth as at the first, where asking the area for its list would not.
-    QSet<const QMdiSubWindow*> opened;
-    QObject::connect(area, &QMdiArea::subWindowActivated, &app, [&](const QMdiSubWindow* window) {
-        if (window)
-            opened.insert(window);
-    });
+    // Counted as they show, which costs the same at the thousandth reader as at
+    // the first, where asking the area for its list would not.
+    ChildWindowCounter opened;
+    area->viewport()->installEventFilter(&opened);
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &app, [&] {
-        if (opened.size() < std::max(1, expected) || !main.windowHandle()->isExposed())
+        if (opened.count() < std::max(1, expected) || !main.windowHandle()->isExposed())
             return;
         poll.stop();
         printNow("shown");
@@ -71,7 +85,7 @@ int runChild(Application& app, const QString& mode)
     int reported = 0;
     QTimer hundreds;
     QObject::connect(&hundreds, &QTimer::timeout, &app, [&] {
-        const int readers = int(opened.size());
+        const int readers = opened.count();
         if (readers / 100 <= reported)
             return;
         reported = readers / 100;

@@ -34,9 +34,18 @@ void keepInside(QMdiSubWindow& window, const QRect& free)
     window.setGeometry(left, top, size.width(), size.height());
 }
 
+// A disabled child does not take the activation its showing would give it.
+void showWithoutActivation(QMdiSubWindow& window)
+{
+    window.setEnabled(false);
+    window.show();
+    window.setEnabled(true);
+}
+
 } // namespace
 
-QMdiSubWindow* showChildWindow(QMdiArea& area, QWidget* widget, const QSize& size, ChildPlacement placement)
+QMdiSubWindow* showChildWindow(QMdiArea& area, QWidget* widget, const QSize& size, ChildPlacement placement,
+                               ChildActivation activation)
 {
     QMdiSubWindow* window = area.addSubWindow(widget);
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -46,10 +55,20 @@ QMdiSubWindow* showChildWindow(QMdiArea& area, QWidget* widget, const QSize& siz
         const QRect free = area.viewport()->rect();
         window->move(std::max(0, (free.width() - size.width()) / 2), std::max(0, (free.height() - size.height()) / 2));
     }
-    window->show();
+    if (activation == ChildActivation::Active)
+        window->show();
+    else
+        showWithoutActivation(*window);
     keepInside(*window, area.viewport()->rect());
-    area.setActiveSubWindow(window);
+    if (activation == ChildActivation::Active)
+        area.setActiveSubWindow(window);
     return window;
+}
+
+void activateChildWindow(QMdiArea& area, QMdiSubWindow* window)
+{
+    area.setActiveSubWindow(window);
+    window->widget()->setFocus();
 }
 
 void tileChildWindows(QMdiArea& area, Qt::Orientation direction)

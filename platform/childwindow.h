@@ -10,17 +10,29 @@ class QWidget;
 
 enum class ChildPlacement { Default, Centred };
 
-// Puts the widget into the area as a child window of the given outer size that
-// deletes itself when closed, and shows it in front as the active child, wholly
-// inside the area (smaller where the area is).
-QMdiSubWindow* showChildWindow(QMdiArea& area, QWidget* widget, const QSize& size, ChildPlacement placement);
+// A new child window becomes the active one, or opens on top without taking the
+// activation: the way to open many at once, as every activation makes the area
+// redraw the title of every child it holds.
+enum class ChildActivation { Active, Inactive };
 
-// Shows the window as above at the frame size its class gives, with its first
-// control focused.
-template <class Window> QMdiSubWindow* addChildWindow(QMdiArea& area, Window* window, ChildPlacement placement)
+// Puts the widget into the area as a child window of the given outer size that
+// deletes itself when closed, and shows it in front, wholly inside the area
+// (smaller where the area is).
+QMdiSubWindow* showChildWindow(QMdiArea& area, QWidget* widget, const QSize& size, ChildPlacement placement,
+                               ChildActivation activation = ChildActivation::Active);
+
+// Makes the child the active one, its widget focused.
+void activateChildWindow(QMdiArea& area, QMdiSubWindow* window);
+
+// Shows the window as above at the frame size its class gives; an active one
+// has its first control focused.
+template <class Window>
+QMdiSubWindow* addChildWindow(QMdiArea& area, Window* window, ChildPlacement placement,
+                              ChildActivation activation = ChildActivation::Active)
 {
-    QMdiSubWindow* child = showChildWindow(area, window, Window::frameSize(), placement);
-    window->setFocus();
+    QMdiSubWindow* child = showChildWindow(area, window, Window::frameSize(), placement, activation);
+    if (activation == ChildActivation::Active)
+        window->setFocus();
     return child;
 }
 

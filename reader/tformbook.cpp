@@ -94,6 +94,9 @@ TFormBook::TFormBook(WindowContext& context)
     // Assistive technology reads the passage the view holds with its name.
     RxRichEdit1->setAccessibleName(tr("Chapter text"));
     connect(this, &QWidget::windowTitleChanged, RxRichEdit1, &QWidget::setAccessibleDescription);
+    // The window's focus is the text's: when it opens as the active one, and
+    // whenever it becomes the active one later.
+    setFocusProxy(RxRichEdit1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -386,7 +389,6 @@ void TFormBook::FormCreate(const VerseRef& passage)
 
     showPassage(passage);
     remember();
-    RxRichEdit1->setFocus();
 }
 
 void TFormBook::showPassage(const VerseRef& passage)

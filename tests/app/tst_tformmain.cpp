@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -162,9 +163,15 @@ void TestTFormMain::threeReadersComeBackInStackingOrder()
         QCOMPARE(rows, (QList<VerseRef>{passages.at(0), passages.at(2), passages.at(1)}));
     }
     auto main = startMain();
+    auto* area = child<QMdiArea>(main.get(), "MDIArea");
+    QSignalSpy activated(area, &QMdiArea::subWindowActivated);
     tick(child<QTimer>(main.get(), "TimerStartup"));
     QCOMPARE(captions(*main), (QStringList{before.at(0), before.at(2), before.at(1)}));
-    QCOMPARE(child<QMdiArea>(main.get(), "MDIArea")->activeSubWindow()->widget()->windowTitle(), before.at(1));
+    QCOMPARE(area->activeSubWindow()->widget()->windowTitle(), before.at(1));
+    // Only the one in front is activated, with its text focused: every
+    // activation makes the area go over all its windows.
+    QCOMPARE(activated.size(), 1);
+    QVERIFY(child<RichTextView>(area->activeSubWindow()->widget(), "RxRichEdit1")->hasFocus());
 }
 
 void TestTFormMain::blankVersionRestoresAsKJV()
@@ -277,11 +284,17 @@ void TestTFormMain::waitingPassagesComeBackOnceAfterOptions()
 void TestTFormMain::handOffOpensEveryPassage()
 {
     auto main = startMain();
+    auto* area = child<QMdiArea>(main.get(), "MDIArea");
+    QSignalSpy activated(area, &QMdiArea::subWindowActivated);
     writeHandOff("kjv|John+3:16,18\r\nRuth+2:\r\n");
     tick(child<QTimer>(main.get(), "TimerParameterFile"));
     QTRY_COMPARE(captions(*main),
                  (QStringList{QStringLiteral("Passage: John 3:16 kjv"), QStringLiteral("Passage: John 3:18 kjv"),
                               QStringLiteral("Passage: Ruth 2:18 kjv")}));
+    // They open a few at a time, only the last of each few activated.
+    QVERIFY2(activated.size() < 3, qPrintable(QString::number(activated.size())));
+    QCOMPARE(area->activeSubWindow()->widget()->windowTitle(), QStringLiteral("Passage: Ruth 2:18 kjv"));
+    QVERIFY(child<RichTextView>(area->activeSubWindow()->widget(), "RxRichEdit1")->hasFocus());
     QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("param.txt"))));
     QVERIFY(QFile::exists(m_dir->filePath(QStringLiteral("~param.txt"))));
     tick(child<QTimer>(main.get(), "TimerParameterFile"));

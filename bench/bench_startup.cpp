@@ -213,6 +213,8 @@ void longHandOff(const QString& dir, const QString& runtime)
             }
             return child.readLine().trimmed().split(' ');
         }();
+        if (words.size() == 2) // "shown", whose timer may come before the last hundred's
+            continue;
         if (words.size() != 3)
             break;
         const qint64 at = words.at(1).toLongLong();

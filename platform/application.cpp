@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "qtprompt.h"
+#include "sharediconstyle.h"
 
 #include <QTimer>
 
@@ -76,6 +77,12 @@ Application::Application(int& argc, char** argv)
     , m_prompt(std::make_unique<QtPrompt>())
 {
     setApplicationName(title());
+    useStyle(style()->name());
+}
+
+void Application::useStyle(const QString& key)
+{
+    setStyle(new SharedIconStyle(key));
 }
 
 Application::~Application() = default;

@@ -23,6 +23,9 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
+    // The style named by the key, its standard icons shared by every window.
+    static void useStyle(const QString& key);
+
     // A request to end from outside (SIGTERM when the session ends, SIGINT from
     // a terminal) closes the windows as the user would, so that what they keep
     // on closing is kept. Taken from the start: one that comes while a message

@@ -2,6 +2,9 @@
 #include "qtprompt.h"
 #include "testmain.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 
@@ -14,6 +17,7 @@ private Q_SLOTS:
     void uncaughtErrorInTimerIsShownAndLoopGoesOn();
     void uncaughtErrorInHandlerStopsOnlyThatAction();
     void messageWithANulIsShownWhole();
+    void childWindowsShareTheirIcons();
 };
 
 void TestApplication::uncaughtErrorInTimerIsShownAndLoopGoesOn()
@@ -56,6 +60,26 @@ void TestApplication::messageWithANulIsShownWhole()
 {
     const QString message = QStringLiteral("'x") + QChar(0) + QStringLiteral("y' is not a valid integer value");
     QCOMPARE(visibleText(message), QStringLiteral("'x\u2400y' is not a valid integer value"));
+}
+
+// Each child window asks the style for its title-bar and menu icons; the
+// application's style makes each icon once.
+void TestApplication::childWindowsShareTheirIcons()
+{
+    QMdiArea area;
+    const QMdiSubWindow* first = area.addSubWindow(new QWidget);
+    const QMdiSubWindow* second = area.addSubWindow(new QWidget);
+    const QList<QAction*> firstItems = first->systemMenu()->actions();
+    const QList<QAction*> secondItems = second->systemMenu()->actions();
+    QCOMPARE(firstItems.size(), secondItems.size());
+    int icons = 0;
+    for (qsizetype i = 0; i < firstItems.size(); ++i) {
+        if (firstItems.at(i)->icon().isNull())
+            continue;
+        ++icons;
+        QCOMPARE(firstItems.at(i)->icon().cacheKey(), secondItems.at(i)->icon().cacheKey());
+    }
+    QVERIFY(icons > 0);
 }
 
 VELLAMOR_TEST_MAIN(TestApplication)

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
-#include <QStyleFactory>
 #include <QTemporaryDir>
 
 void pinTestEnvironment()
@@ -20,7 +19,7 @@ void pinTestEnvironment()
 
 void pinTestStyle()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    Application::useStyle(QStringLiteral("Fusion"));
 }
 
 ScriptedPrompt& scriptedPrompt()

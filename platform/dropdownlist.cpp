@@ -1,9 +1,12 @@
 #include "dropdownlist.h"
 
+#include <QAbstractListModel>
 #include <QApplication>
 #include <QComboBox>
 #include <QPointer>
 #include <QProxyStyle>
+
+#include <algorithm>
 
 namespace {
 
@@ -29,7 +32,43 @@ QStyle* plainPopupStyle()
     return style;
 }
 
+// The numbers 1 to count, made as they are shown.
+class NumberListModel : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void setCount(int count)
+    {
+        beginResetModel();
+        m_count = std::max(0, count);
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : m_count; }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+            return {};
+        return QString::number(index.row() + 1);
+    }
+
+private:
+    int m_count = 0;
+};
+
 } // namespace
+
+void showNumbers(QComboBox& list, int count)
+{
+    auto* numbers = dynamic_cast<NumberListModel*>(list.model());
+    if (!numbers) {
+        numbers = new NumberListModel(&list);
+        list.setModel(numbers);
+    }
+    numbers->setCount(count);
+    list.setCurrentIndex(count > 0 ? 0 : -1);
+}
 
 void showTenRows(QComboBox& list)
 {

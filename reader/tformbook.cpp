@@ -26,9 +26,11 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStringListModel>
 #include <QTextDocumentFragment>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -50,13 +52,17 @@ void selectNumber(QComboBox* list, int number)
 // Refills the list only where the count changed: the numbers are all it holds.
 void fillNumbers(QComboBox* list, int count)
 {
-    if (list->count() == count)
-        return;
-    list->clear();
-    QStringList numbers;
-    for (int n = 1; n <= count; ++n)
-        numbers << QString::number(n);
-    list->addItems(numbers);
+    if (list->count() != count)
+        showNumbers(*list, count);
+}
+
+// Every reader lists the same books: one list serves them all.
+QAbstractItemModel* sharedBookList()
+{
+    static QPointer<QStringListModel> books;
+    if (!books)
+        books = new QStringListModel(bookNames(), qApp);
+    return books;
 }
 
 QComboBox* createList(const QString& name, QWidget* parent)
@@ -151,7 +157,7 @@ void TFormBook::createPanelTop()
     row->setContentsMargins(4, 2, 4, 2);
     ComboBoxVersion = createList(QStringLiteral("ComboBoxVersion"), panel);
     ComboBoxBook = createList(QStringLiteral("ComboBoxBook"), panel);
-    ComboBoxBook->addItems(bookNames());
+    ComboBoxBook->setModel(sharedBookList());
     ComboBoxChapter = createList(QStringLiteral("ComboBoxChapter"), panel);
     ComboBoxVerse = createList(QStringLiteral("ComboBoxVerse"), panel);
     const QList<QPair<QString, QComboBox*>> fields{{tr("Version:"), ComboBoxVersion},
@@ -318,7 +324,6 @@ void TFormBook::createSearchWordsCommand()
 {
     auto* clear = new QAction(tr("Clear Search M&arks"), this);
     clear->setObjectName(QStringLiteral("ClearSearchMarks"));
-    clear->setShortcut(Qt::Key_Escape);
     clear->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     clear->setVisible(false);
     connect(clear, &QAction::triggered, m_searchWords, &SearchWordsView::clear);
@@ -326,7 +331,11 @@ void TFormBook::createSearchWordsCommand()
     addAction(clear);
     connect(m_marks, &VerseMarksView::highlightsChanged, this, &TFormBook::showMarks);
     connect(m_searchWords, &SearchWordsView::selectionsChanged, this, [this, clear] {
-        clear->setVisible(m_searchWords->isShowing());
+        const bool showing = m_searchWords->isShowing();
+        clear->setVisible(showing);
+        // The key only while the command is there: Qt finds a hidden action's
+        // key among all keys of all windows whenever the action is made.
+        clear->setShortcut(showing ? QKeySequence(Qt::Key_Escape) : QKeySequence());
         showMarks();
     });
 }
